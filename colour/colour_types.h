@@ -2,7 +2,8 @@
 
 #include <cstdint>
 
-// One colour component as typed into a value box: a signed 16-bit number, not yet limited to 0..255.
+// One colour component as typed into a value box: a signed 16-bit number, not yet limited to
+// 0..255.
 using Component = std::int16_t;
 
 struct ColourComponents {

@@ -1,3 +1,5 @@
 #include "colour/decimal_text.h"
 
-std::string DecimalText(Component component) { return std::to_string(component); }
+std::string DecimalText(Component component) {
+  return std::to_string(component);
+}

@@ -40,7 +40,9 @@ std::optional<std::string> FoldToAscii(std::string_view text) {
   return folded;
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 }  // namespace
 

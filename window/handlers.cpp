@@ -10,7 +10,9 @@
 
 namespace {
 
-Failure ControlFailed(Control control) { return {FailureKind::ControlOperationFailed, control}; }
+Failure ControlFailed(Control control) {
+  return {FailureKind::ControlOperationFailed, control};
+}
 
 // The box whose number PackColour refused, so the report can point at it.
 Control FirstNegativeBox(const ColourComponents& c) {

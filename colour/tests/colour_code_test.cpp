@@ -12,7 +12,9 @@ namespace {
 
 // Table rows print as their names, so the test listing stays readable.
 template <class TableRow>
-  requires requires(TableRow row) { row.name; }
+requires requires(TableRow row) {
+  row.name;
+}
 std::ostream& operator<<(std::ostream& os, const TableRow& row) {
   return os << row.name;
 }
@@ -74,15 +76,15 @@ TEST_P(PackColourIs, Expected) {
   EXPECT_EQ(result.value(), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Values, PackColourIs,
-    testing::Values(Pack{"Black", {0, 0, 0}, 0x000000}, Pack{"Orange", {255, 128, 0}, 0x0080FF},
-                    Pack{"RedInLowByte", {1, 0, 0}, 0x000001},
-                    Pack{"GreenInMiddleByte", {0, 1, 0}, 0x000100},
-                    Pack{"BlueInHighByte", {0, 0, 1}, 0x010000},
-                    Pack{"AboveMaxCountsAsMax", {300, 0, 0}, 0x0000FF},
-                    Pack{"AllAboveMax", {32767, 256, 1000}, 0xFFFFFF}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Values, PackColourIs,
+                         testing::Values(Pack{"Black", {0, 0, 0}, 0x000000},
+                                         Pack{"Orange", {255, 128, 0}, 0x0080FF},
+                                         Pack{"RedInLowByte", {1, 0, 0}, 0x000001},
+                                         Pack{"GreenInMiddleByte", {0, 1, 0}, 0x000100},
+                                         Pack{"BlueInHighByte", {0, 0, 1}, 0x010000},
+                                         Pack{"AboveMaxCountsAsMax", {300, 0, 0}, 0x0000FF},
+                                         Pack{"AllAboveMax", {32767, 256, 1000}, 0xFFFFFF}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PackColour, GivesTheSameColourFor300AsFor255) {
   EXPECT_EQ(PackColour({300, 0, 0}).value(), PackColour({255, 0, 0}).value());

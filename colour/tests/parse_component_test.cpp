@@ -9,7 +9,9 @@ namespace {
 
 // Table rows print as their names, so the test listing stays readable.
 template <class TableRow>
-  requires requires(TableRow row) { row.name; }
+requires requires(TableRow row) {
+  row.name;
+}
 std::ostream& operator<<(std::ostream& os, const TableRow& row) {
   return os << row.name;
 }
@@ -36,11 +38,18 @@ INSTANTIATE_TEST_SUITE_P(
                     Accepted{"PlusSign", "+12", 12}, Accepted{"LeadingZeros", "007", 7},
                     Accepted{"ManyLeadingZeros", "000000000000000000000000032767", 32767},
                     Accepted{"SpacesAround", "  42 ", 42}, Accepted{"TabsAround", "\t42\t", 42},
-                    Accepted{"IdeographicSpaceAround", "\u3000" "42" "\u3000", 42},
+                    Accepted{"IdeographicSpaceAround",
+                             "\u3000"
+                             "42"
+                             "\u3000",
+                             42},
                     Accepted{"FullWidthDigits", "\uFF11\uFF12\uFF18", 128},
                     Accepted{"FullWidthPlus", "\uFF0B\uFF15", 5},
                     Accepted{"FullWidthMinus", "\uFF0D\uFF15", -5},
-                    Accepted{"MixedWidthDigits", "1\uFF12" "8", 128},
+                    Accepted{"MixedWidthDigits",
+                             "1\uFF12"
+                             "8",
+                             128},
                     Accepted{"SignAndBlanks", " -12 ", -12}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -79,9 +88,16 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"Exponent", "1e3", ComponentError::NotANumber},
         Refused{"InnerBlank", "1 2", ComponentError::NotANumber},
         Refused{"TrailingLetter", "12a", ComponentError::NotANumber},
-        Refused{"NoBreakSpace", "\u00A0" "1", ComponentError::NotANumber},
+        Refused{"NoBreakSpace",
+                "\u00A0"
+                "1",
+                ComponentError::NotANumber},
         Refused{"Newline", "1\n", ComponentError::NotANumber},
-        Refused{"EmbeddedNul", std::string("1\0" "2", 3), ComponentError::NotANumber},
+        Refused{"EmbeddedNul",
+                std::string("1\0"
+                            "2",
+                            3),
+                ComponentError::NotANumber},
         Refused{"OtherFullWidthForm", "\uFF21", ComponentError::NotANumber},
         Refused{"InvalidUtf8", "1\xFF", ComponentError::NotANumber},
         Refused{"TruncatedUtf8", "1\xEF\xBC", ComponentError::NotANumber},

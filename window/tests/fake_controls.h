@@ -13,10 +13,8 @@
 // An operation whose log entry is in `failing` fails instead, e.g. "get Text2" or "swatch".
 class FakeControls : public FormControls {
  public:
-  std::map<Control, std::string> texts = {{Control::Text1, "0"},
-                                          {Control::Text2, "0"},
-                                          {Control::Text3, "0"},
-                                          {Control::Text4, ""}};
+  std::map<Control, std::string> texts = {
+      {Control::Text1, "0"}, {Control::Text2, "0"}, {Control::Text3, "0"}, {Control::Text4, ""}};
   std::map<Control, Component> values = {
       {Control::HScroll1, 0}, {Control::HScroll2, 0}, {Control::HScroll3, 0}};
   std::optional<ColourValue> swatch;

@@ -14,7 +14,9 @@ namespace {
 
 // Table rows print as their names, so the test listing stays readable.
 template <class TableRow>
-  requires requires(TableRow row) { row.name; }
+requires requires(TableRow row) {
+  row.name;
+}
 std::ostream& operator<<(std::ostream& os, const TableRow& row) {
   return os << row.name;
 }
@@ -40,8 +42,8 @@ TEST_P(ApplyColourSucceeds, SetsSwatchThenCode) {
   EXPECT_EQ(ApplyColour(controls), std::nullopt);
   EXPECT_EQ(controls.swatch, GetParam().swatch);
   EXPECT_EQ(controls.texts[Control::Text4], GetParam().code);
-  EXPECT_EQ(controls.log, (Log{"get Text1", "get Text2", "get Text3", "swatch", "set Text4=",
-                               "set Text4=" + GetParam().code}));
+  EXPECT_EQ(controls.log, (Log{"get Text1", "get Text2", "get Text3", "swatch",
+                               "set Text4=", "set Text4=" + GetParam().code}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -49,8 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Applied{"StartUpZeros", "0", "0", "0", 0x000000, "000000"},
                     Applied{"PureRed", "255", "0", "0", 0x0000FF, "FF0000"},
                     Applied{"EachRowInItsByte", "1", "2", "3", 0x030201, "010203"},
-                    Applied{"AboveMaxShowsMaxButKeepsDigits", "300", "0", "0", 0x0000FF,
-                            "12C0000"},
+                    Applied{"AboveMaxShowsMaxButKeepsDigits", "300", "0", "0", 0x0000FF, "12C0000"},
                     Applied{"TypedForms", " +15 ", "\uFF11\uFF16", "0255", 0xFF100F, "0F10FF"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -95,27 +96,69 @@ const Log kReadAll = {"get Text1", "get Text2", "get Text3"};
 
 INSTANTIATE_TEST_SUITE_P(
     Failures, ApplyColourStops,
-    testing::Values(
-        Stopped{"LettersInRed", "red", "0", "0", {}, {FailureKind::NotANumber, Control::Text1},
-                {"get Text1"}},
-        Stopped{"EmptyGreenStopsBeforeBlue", "0", "", "x", {},
-                {FailureKind::NotANumber, Control::Text2}, {"get Text1", "get Text2"}},
-        Stopped{"BlueOutOfRange", "0", "0", "32768", {}, {FailureKind::OutOfRange, Control::Text3},
-                kReadAll},
-        Stopped{"FirstFailingBoxWins", "0", "99999", "abc", {},
-                {FailureKind::OutOfRange, Control::Text2}, {"get Text1", "get Text2"}},
-        Stopped{"NegativeGreenRefusedByPacking", "0", "-1", "0", {},
-                {FailureKind::InvalidArgument, Control::Text2}, kReadAll},
-        Stopped{"NegativeBlueNamedAfterAboveMaxRed", "300", "0", "-5", {},
-                {FailureKind::InvalidArgument, Control::Text3}, kReadAll},
-        Stopped{"ReadingGreenFails", "0", "0", "0", {"get Text2"},
-                {FailureKind::ControlOperationFailed, Control::Text2}, {"get Text1", "get Text2"}},
-        Stopped{"SwatchFailsCodeUntouched", "0", "0", "0", {"swatch"},
-                {FailureKind::ControlOperationFailed, Control::Picture1},
-                {"get Text1", "get Text2", "get Text3", "swatch"}},
-        Stopped{"EmptyingCodeFails", "0", "0", "0", {"set Text4"},
-                {FailureKind::ControlOperationFailed, Control::Text4},
-                {"get Text1", "get Text2", "get Text3", "swatch", "set Text4="}}),
+    testing::Values(Stopped{"LettersInRed",
+                            "red",
+                            "0",
+                            "0",
+                            {},
+                            {FailureKind::NotANumber, Control::Text1},
+                            {"get Text1"}},
+                    Stopped{"EmptyGreenStopsBeforeBlue",
+                            "0",
+                            "",
+                            "x",
+                            {},
+                            {FailureKind::NotANumber, Control::Text2},
+                            {"get Text1", "get Text2"}},
+                    Stopped{"BlueOutOfRange",
+                            "0",
+                            "0",
+                            "32768",
+                            {},
+                            {FailureKind::OutOfRange, Control::Text3},
+                            kReadAll},
+                    Stopped{"FirstFailingBoxWins",
+                            "0",
+                            "99999",
+                            "abc",
+                            {},
+                            {FailureKind::OutOfRange, Control::Text2},
+                            {"get Text1", "get Text2"}},
+                    Stopped{"NegativeGreenRefusedByPacking",
+                            "0",
+                            "-1",
+                            "0",
+                            {},
+                            {FailureKind::InvalidArgument, Control::Text2},
+                            kReadAll},
+                    Stopped{"NegativeBlueNamedAfterAboveMaxRed",
+                            "300",
+                            "0",
+                            "-5",
+                            {},
+                            {FailureKind::InvalidArgument, Control::Text3},
+                            kReadAll},
+                    Stopped{"ReadingGreenFails",
+                            "0",
+                            "0",
+                            "0",
+                            {"get Text2"},
+                            {FailureKind::ControlOperationFailed, Control::Text2},
+                            {"get Text1", "get Text2"}},
+                    Stopped{"SwatchFailsCodeUntouched",
+                            "0",
+                            "0",
+                            "0",
+                            {"swatch"},
+                            {FailureKind::ControlOperationFailed, Control::Picture1},
+                            {"get Text1", "get Text2", "get Text3", "swatch"}},
+                    Stopped{"EmptyingCodeFails",
+                            "0",
+                            "0",
+                            "0",
+                            {"set Text4"},
+                            {FailureKind::ControlOperationFailed, Control::Text4},
+                            {"get Text1", "get Text2", "get Text3", "swatch", "set Text4="}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ApplyColour, FailureBeforeTheSwatchLeavesSwatchAndCodeAsTheyWere) {

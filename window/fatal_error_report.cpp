@@ -1,0 +1,15 @@
+#include "window/fatal_error_report.h"
+
+#include <QCoreApplication>
+#include <QMessageBox>
+
+#include "window/failure.h"
+
+void FatalErrorReport(QWidget* window, const Failure& failure) {
+  QMessageBox box(QMessageBox::Critical, QStringLiteral("Form1"),
+                  QString::fromStdString(FailureMessage(failure)), QMessageBox::Ok, window);
+  box.setTextFormat(Qt::PlainText);
+  box.setInformativeText(QStringLiteral("colour-mixer ends when you close this message."));
+  box.exec();
+  QCoreApplication::exit(1);
+}

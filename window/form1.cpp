@@ -1,0 +1,173 @@
+#include "window/form1.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include <utility>
+
+#include "window/handlers.h"
+
+namespace {
+
+template <class Widget>
+Widget* Place(QWidget* window, const char* name, const QRect& geometry) {
+  auto* widget = new Widget(window);
+  widget->setObjectName(QString::fromLatin1(name));
+  widget->setGeometry(geometry);
+  return widget;
+}
+
+QLineEdit* ValueBoxWidget(QWidget* window, const char* name, const QRect& geometry,
+                          const QString& accessibleName) {
+  auto* box = Place<QLineEdit>(window, name, geometry);
+  box->setText(QStringLiteral("0"));
+  box->setAccessibleName(accessibleName);
+  return box;
+}
+
+QLabel* CaptionWidget(QWidget* window, const char* name, const QRect& geometry, Row row) {
+  auto* label = Place<QLabel>(window, name, geometry);
+  label->setText(QString::fromUtf8(Caption(row)));
+  return label;
+}
+
+QScrollBar* BarWidget(QWidget* window, const char* name, const QRect& geometry,
+                      const QString& accessibleName) {
+  auto* bar = Place<QScrollBar>(window, name, geometry);
+  bar->setOrientation(Qt::Horizontal);
+  bar->setRange(0, 255);
+  bar->setValue(0);
+  // valueChanged then comes only for a finished change: a dragged thumb reports on release.
+  bar->setTracking(false);
+  bar->setFocusPolicy(Qt::StrongFocus);
+  // Scroll bars invert their keys by default; a colour bar moves the way the arrow points.
+  bar->setInvertedControls(false);
+  bar->setAccessibleName(accessibleName);
+  return bar;
+}
+
+}  // namespace
+
+Form1::Form1(Report report) : report_(std::move(report)) {
+  setWindowTitle(QStringLiteral("Form1"));
+  // The controls never follow a resize, so the window does not offer one.
+  setFixedSize(301, 208);
+  CreateControls();
+  Bind();
+}
+
+// Created in the order of the tab index: each caption before its bar, so the bar is drawn above
+// the caption where their boxes overlap.
+void Form1::CreateControls() {
+  picture1_ = Place<QFrame>(this, "Picture1", {32, 8, 233, 65});
+  picture1_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  picture1_->setAutoFillBackground(true);
+  picture1_->setAccessibleName(QStringLiteral("Colour swatch"));
+
+  text1_ = ValueBoxWidget(this, "Text1", {224, 80, 57, 18}, QStringLiteral("Red value"));
+  text2_ = ValueBoxWidget(this, "Text2", {224, 104, 57, 18}, QStringLiteral("Green value"));
+  text3_ = ValueBoxWidget(this, "Text3", {224, 128, 57, 18}, QStringLiteral("Blue value"));
+
+  command1_ = Place<QPushButton>(this, "Command1", {104, 160, 89, 33});
+  command1_->setText(QStringLiteral("Command1"));
+  command1_->setAutoDefault(false);
+
+  label1_ = CaptionWidget(this, "Label1", {16, 80, 57, 17}, Row::Red);
+  label2_ = CaptionWidget(this, "Label2", {16, 104, 57, 17}, Row::Green);
+  label3_ = CaptionWidget(this, "Label3", {16, 128, 57, 17}, Row::Blue);
+
+  hscroll1_ = BarWidget(this, "HScroll1", {56, 80, 161, 17}, QStringLiteral("Red"));
+  hscroll2_ = BarWidget(this, "HScroll2", {56, 104, 161, 17}, QStringLiteral("Green"));
+  hscroll3_ = BarWidget(this, "HScroll3", {56, 128, 161, 17}, QStringLiteral("Blue"));
+
+  text4_ = Place<QLineEdit>(this, "Text4", {200, 168, 81, 18});
+  text4_->setAccessibleName(QStringLiteral("Colour code"));
+
+  QWidget* order[] = {text1_, text2_, text3_, command1_, hscroll1_, hscroll2_, hscroll3_, text4_};
+  for (std::size_t i = 1; i < std::size(order); ++i) {
+    setTabOrder(order[i - 1], order[i]);
+  }
+}
+
+void Form1::Bind() {
+  connect(command1_, &QPushButton::clicked, this, [this] { Deliver(ApplyColour(*this)); });
+  const std::pair<QScrollBar*, Row> bars[] = {
+      {hscroll1_, Row::Red}, {hscroll2_, Row::Green}, {hscroll3_, Row::Blue}};
+  for (const auto& [bar, row] : bars) {
+    connect(bar, &QScrollBar::valueChanged, this,
+            [this, row = row] { Deliver(BarChanged(*this, row)); });
+  }
+}
+
+void Form1::Deliver(const std::optional<Failure>& failure) {
+  if (failure) {
+    report_(this, *failure);
+  }
+}
+
+QLineEdit* Form1::Box(Control control) const {
+  switch (control) {
+    case Control::Text1:
+      return text1_;
+    case Control::Text2:
+      return text2_;
+    case Control::Text3:
+      return text3_;
+    case Control::Text4:
+      return text4_;
+    default:
+      return nullptr;
+  }
+}
+
+QScrollBar* Form1::ScrollBar(Control control) const {
+  switch (control) {
+    case Control::HScroll1:
+      return hscroll1_;
+    case Control::HScroll2:
+      return hscroll2_;
+    case Control::HScroll3:
+      return hscroll3_;
+    default:
+      return nullptr;
+  }
+}
+
+std::optional<std::string> Form1::GetText(Control box) {
+  const QLineEdit* edit = Box(box);
+  if (edit == nullptr) {
+    return std::nullopt;
+  }
+  return edit->text().toStdString();
+}
+
+bool Form1::SetText(Control box, std::string_view text) {
+  QLineEdit* edit = Box(box);
+  if (edit == nullptr) {
+    return false;
+  }
+  edit->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+  return true;
+}
+
+std::optional<Component> Form1::GetValue(Control bar) {
+  const QScrollBar* scrollBar = ScrollBar(bar);
+  if (scrollBar == nullptr) {
+    return std::nullopt;
+  }
+  return static_cast<Component>(scrollBar->value());
+}
+
+bool Form1::SetBackColour(ColourValue colour) {
+  // A packed colour never uses the top byte; one that does is not a colour.
+  if (colour > 0xFFFFFF) {
+    return false;
+  }
+  QPalette palette = picture1_->palette();
+  palette.setColor(QPalette::Window, QColor(colour & 0xFF, (colour >> 8) & 0xFF, colour >> 16));
+  picture1_->setPalette(palette);
+  return true;
+}

@@ -1,0 +1,379 @@
+#include <QAccessible>
+#include <QApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+#include <vector>
+
+#include "window/fatal_error_report.h"
+#include "window/form1.h"
+
+Q_DECLARE_METATYPE(Control)
+Q_DECLARE_METATYPE(FailureKind)
+
+namespace {
+
+// Any run of a handler ends by rewriting Text4 or by a report, so a marker left in Text4 and no
+// report show that nothing of the program ran.
+const QString kUntouched = QStringLiteral("untouched");
+
+QPoint SliderCentre(QScrollBar* bar) {
+  QStyleOptionSlider option;
+  option.initFrom(bar);
+  option.orientation = bar->orientation();
+  option.minimum = bar->minimum();
+  option.maximum = bar->maximum();
+  option.sliderPosition = bar->sliderPosition();
+  option.sliderValue = bar->value();
+  option.singleStep = bar->singleStep();
+  option.pageStep = bar->pageStep();
+  option.subControls = QStyle::SC_All;
+  return bar->style()
+      ->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar)
+      .center();
+}
+
+}  // namespace
+
+class Form1Test : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<Form1> form_;
+  std::vector<Failure> reports_;
+
+  template <class Widget>
+  Widget* Find(const char* name) {
+    auto* widget = form_->findChild<Widget*>(QString::fromLatin1(name));
+    if (widget == nullptr) {
+      qFatal("no %s", name);
+    }
+    return widget;
+  }
+  QLineEdit* Box(const char* name) { return Find<QLineEdit>(name); }
+  QScrollBar* Bar(const char* name) { return Find<QScrollBar>(name); }
+  QColor Swatch() { return Find<QFrame>("Picture1")->palette().color(QPalette::Window); }
+  void MarkUntouched() { Box("Text4")->setText(kUntouched); }
+  void ExpectNothingRan() {
+    QCOMPARE(Box("Text4")->text(), kUntouched);
+    QCOMPARE(reports_.size(), std::size_t{0});
+  }
+
+ private slots:
+  void init() {
+    reports_.clear();
+    form_ = std::make_unique<Form1>(
+        [this](QWidget*, const Failure& failure) { reports_.push_back(failure); });
+    form_->show();
+    QApplication::setActiveWindow(form_.get());
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+  }
+  void cleanup() { form_.reset(); }
+
+  void windowIsFixedAndTitled() {
+    QCOMPARE(form_->windowTitle(), QStringLiteral("Form1"));
+    QCOMPARE(form_->size(), QSize(301, 208));
+    QCOMPARE(form_->minimumSize(), form_->maximumSize());
+    QCOMPARE(form_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size(), 12);
+  }
+
+  void geometry_data() {
+    QTest::addColumn<QString>("className");
+    QTest::addColumn<QRect>("rect");
+    QTest::newRow("Picture1") << "QFrame" << QRect(32, 8, 233, 65);
+    QTest::newRow("Text1") << "QLineEdit" << QRect(224, 80, 57, 18);
+    QTest::newRow("Text2") << "QLineEdit" << QRect(224, 104, 57, 18);
+    QTest::newRow("Text3") << "QLineEdit" << QRect(224, 128, 57, 18);
+    QTest::newRow("Command1") << "QPushButton" << QRect(104, 160, 89, 33);
+    QTest::newRow("Label1") << "QLabel" << QRect(16, 80, 57, 17);
+    QTest::newRow("Label2") << "QLabel" << QRect(16, 104, 57, 17);
+    QTest::newRow("Label3") << "QLabel" << QRect(16, 128, 57, 17);
+    QTest::newRow("HScroll1") << "QScrollBar" << QRect(56, 80, 161, 17);
+    QTest::newRow("HScroll2") << "QScrollBar" << QRect(56, 104, 161, 17);
+    QTest::newRow("HScroll3") << "QScrollBar" << QRect(56, 128, 161, 17);
+    QTest::newRow("Text4") << "QLineEdit" << QRect(200, 168, 81, 18);
+  }
+  void geometry() {
+    QFETCH(QString, className);
+    QFETCH(QRect, rect);
+    QWidget* widget = Find<QWidget>(QTest::currentDataTag());
+    QCOMPARE(QString::fromLatin1(widget->metaObject()->className()), className);
+    QCOMPARE(widget->geometry(), rect);
+  }
+
+  void barsAreDrawnAboveTheirCaptions_data() {
+    QTest::addColumn<QString>("bar");
+    QTest::newRow("red") << "HScroll1";
+    QTest::newRow("green") << "HScroll2";
+    QTest::newRow("blue") << "HScroll3";
+  }
+  void barsAreDrawnAboveTheirCaptions() {
+    QFETCH(QString, bar);
+    // The caption reaches from x 16 to 72 and the bar starts at 56.
+    const QPoint overlap(64, Bar(qPrintable(bar))->geometry().center().y());
+    QCOMPARE(form_->childAt(overlap)->objectName(), bar);
+  }
+
+  void startsWithTheTableValues() {
+    for (const char* name : {"Text1", "Text2", "Text3"}) {
+      QCOMPARE(Box(name)->text(), QStringLiteral("0"));
+    }
+    QCOMPARE(Box("Text4")->text(), QString());
+    for (const char* name : {"HScroll1", "HScroll2", "HScroll3"}) {
+      QCOMPARE(Bar(name)->value(), 0);
+      QCOMPARE(Bar(name)->minimum(), 0);
+      QCOMPARE(Bar(name)->maximum(), 255);
+      QCOMPARE(Bar(name)->orientation(), Qt::Horizontal);
+    }
+    QCOMPARE(Find<QLabel>("Label1")->text(), QStringLiteral("赤"));
+    QCOMPARE(Find<QLabel>("Label2")->text(), QStringLiteral("緑"));
+    QCOMPARE(Find<QLabel>("Label3")->text(), QStringLiteral("青"));
+    auto* command1 = Find<QPushButton>("Command1");
+    QCOMPARE(command1->text(), QStringLiteral("Command1"));
+    QVERIFY(!command1->isDefault());
+    QVERIFY(!command1->autoDefault());
+    // Not the black the three zeros would give: nothing is applied at start.
+    QCOMPARE(Swatch(), form_->palette().color(QPalette::Window));
+    QVERIFY(Swatch() != QColor(Qt::black));
+    QCOMPARE(Find<QFrame>("Picture1")->frameShadow(), QFrame::Sunken);
+  }
+
+  void commandAppliesTheTypedValues_data() {
+    QTest::addColumn<QString>("red");
+    QTest::addColumn<QString>("green");
+    QTest::addColumn<QString>("blue");
+    QTest::addColumn<QColor>("swatch");
+    QTest::addColumn<QString>("code");
+    QTest::newRow("start-up zeros") << "0"
+                                    << "0"
+                                    << "0" << QColor(0, 0, 0) << "000000";
+    QTest::newRow("orange") << "255"
+                            << "128"
+                            << "0" << QColor(255, 128, 0) << "FF8000";
+    QTest::newRow("over 255 shows 255, keeps digits") << "300"
+                                                      << "0"
+                                                      << "0" << QColor(255, 0, 0) << "12C0000";
+  }
+  void commandAppliesTheTypedValues() {
+    QFETCH(QString, red);
+    QFETCH(QString, green);
+    QFETCH(QString, blue);
+    QFETCH(QColor, swatch);
+    QFETCH(QString, code);
+    for (auto [name, text] : {std::pair{"Text1", red}, {"Text2", green}, {"Text3", blue}}) {
+      Box(name)->clear();
+      QTest::keyClicks(Box(name), text);
+    }
+    QTest::keyClicks(Box("Text4"), QStringLiteral("typed"));
+    QTest::mouseClick(Find<QPushButton>("Command1"), Qt::LeftButton);
+    QCOMPARE(Swatch(), swatch);
+    QCOMPARE(Box("Text4")->text(), code);
+    QCOMPARE(Bar("HScroll1")->value(), 0);
+    QCOMPARE(reports_.size(), std::size_t{0});
+  }
+
+  void barKeysAreFinishedChanges_data() {
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("right adds a step") << 10 << int(Qt::Key_Right) << 11;
+    QTest::newRow("up adds a step") << 10 << int(Qt::Key_Up) << 11;
+    QTest::newRow("left takes a step") << 10 << int(Qt::Key_Left) << 9;
+    QTest::newRow("down takes a step") << 10 << int(Qt::Key_Down) << 9;
+    QTest::newRow("page up adds a page") << 10 << int(Qt::Key_PageUp) << 20;
+    QTest::newRow("page down takes a page") << 20 << int(Qt::Key_PageDown) << 10;
+    QTest::newRow("home goes to 0") << 100 << int(Qt::Key_Home) << 0;
+    QTest::newRow("end goes to 255") << 0 << int(Qt::Key_End) << 255;
+    QTest::newRow("right stops at 255") << 255 << int(Qt::Key_Right) << 255;
+  }
+  void barKeysAreFinishedChanges() {
+    QFETCH(int, start);
+    QFETCH(int, key);
+    QFETCH(int, expected);
+    QScrollBar* bar = Bar("HScroll2");
+    bar->setValue(start);
+    bar->setFocus();
+    MarkUntouched();
+    QTest::keyClick(bar, Qt::Key(key));
+    QCOMPARE(bar->value(), expected);
+    QCOMPARE(Box("Text2")->text(), QString::number(expected));
+    QCOMPARE(Swatch(), QColor(0, expected, 0));
+    if (expected == start) {
+      ExpectNothingRan();  // no change, no notification
+    } else {
+      QCOMPARE(Box("Text4")->text(),
+               QStringLiteral("00%1000").arg(expected, 2, 16, QChar('0')).toUpper());
+    }
+  }
+
+  void endKeyOnRedMakesPureRed() {
+    Bar("HScroll1")->setFocus();
+    QTest::keyClick(Bar("HScroll1"), Qt::Key_End);
+    QCOMPARE(Box("Text1")->text(), QStringLiteral("255"));
+    QCOMPARE(Swatch(), QColor(255, 0, 0));
+    QCOMPARE(Box("Text4")->text(), QStringLiteral("FF0000"));
+  }
+
+  void barChangeTakesTheOtherBoxesAsTheyStand() {
+    QTest::keyClicks(Box("Text2"), QStringLiteral("128"));  // "0128", never applied
+    Bar("HScroll3")->setFocus();
+    QTest::keyClick(Bar("HScroll3"), Qt::Key_Right);
+    QCOMPARE(Box("Text3")->text(), QStringLiteral("1"));
+    QCOMPARE(Box("Text4")->text(), QStringLiteral("008001"));
+    QCOMPARE(Swatch(), QColor(0, 128, 1));
+    QCOMPARE(Bar("HScroll2")->value(), 0);
+  }
+
+  void troughClickIsAFinishedChange() {
+    QScrollBar* bar = Bar("HScroll1");
+    QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() - 20, bar->height() / 2));
+    QCOMPARE(bar->value(), bar->pageStep());
+    QCOMPARE(Box("Text1")->text(), QString::number(bar->pageStep()));
+    QVERIFY(bar->hasFocus());
+  }
+
+  void thumbDragRunsNothingUntilRelease() {
+    QScrollBar* bar = Bar("HScroll1");
+    MarkUntouched();
+    const QPoint thumb = SliderCentre(bar);
+    QTest::mousePress(bar, Qt::LeftButton, {}, thumb);
+    QTest::mouseMove(bar, thumb + QPoint(60, 0));
+    QVERIFY(bar->sliderPosition() > 0);
+    QCOMPARE(bar->value(), 0);
+    QCOMPARE(Box("Text1")->text(), QStringLiteral("0"));
+    ExpectNothingRan();
+    QTest::mouseRelease(bar, Qt::LeftButton, {}, thumb + QPoint(60, 0));
+    QVERIFY(bar->value() > 0);
+    QCOMPARE(Box("Text1")->text(), QString::number(bar->value()));
+    QCOMPARE(Swatch(), QColor(bar->value(), 0, 0));
+  }
+
+  void otherNotificationsRunNothing() {
+    MarkUntouched();
+    QTest::keyClicks(Box("Text1"), QStringLiteral("12"));
+    QTest::keyClick(Box("Text1"), Qt::Key_Return);
+    QTest::keyClick(Box("Text4"), Qt::Key_Enter);
+    QTest::mouseClick(Find<QLabel>("Label1"), Qt::LeftButton);
+    QTest::mouseClick(Find<QFrame>("Picture1"), Qt::LeftButton);
+    QCOMPARE(Box("Text1")->text(), QStringLiteral("012"));
+    QCOMPARE(Bar("HScroll1")->value(), 0);
+    QCOMPARE(Swatch(), form_->palette().color(QPalette::Window));
+    ExpectNothingRan();
+  }
+
+  void tabVisitsTheControlsInOrder() {
+    Box("Text1")->setFocus();
+    const QStringList expected = {"Text2",    "Text3",    "Command1", "HScroll1",
+                                  "HScroll2", "HScroll3", "Text4",    "Text1"};
+    QStringList visited;
+    for (qsizetype i = 0; i < expected.size(); ++i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      visited << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(visited, expected);
+    for (const char* name : {"Label1", "Label2", "Label3"}) {
+      QCOMPARE(Find<QLabel>(name)->focusPolicy(), Qt::NoFocus);
+    }
+  }
+
+  void accessibleNamesSayWhatEachControlHolds_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("HScroll1") << "Red";
+    QTest::newRow("HScroll2") << "Green";
+    QTest::newRow("HScroll3") << "Blue";
+    QTest::newRow("Text1") << "Red value";
+    QTest::newRow("Text2") << "Green value";
+    QTest::newRow("Text3") << "Blue value";
+    QTest::newRow("Text4") << "Colour code";
+    QTest::newRow("Picture1") << "Colour swatch";
+  }
+  void accessibleNamesSayWhatEachControlHolds() {
+    QFETCH(QString, name);
+    QAccessibleInterface* accessible =
+        QAccessible::queryAccessibleInterface(Find<QWidget>(QTest::currentDataTag()));
+    QVERIFY(accessible != nullptr);
+    QCOMPARE(accessible->text(QAccessible::Name), name);
+  }
+
+  void failuresReachTheReport_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<FailureKind>("kind");
+    QTest::addColumn<Control>("control");
+    QTest::newRow("letters") << "Text1"
+                             << "abc" << FailureKind::NotANumber << Control::Text1;
+    QTest::newRow("empty") << "Text2"
+                           << "" << FailureKind::NotANumber << Control::Text2;
+    QTest::newRow("too big") << "Text3"
+                             << "40000" << FailureKind::OutOfRange << Control::Text3;
+    QTest::newRow("negative") << "Text2"
+                              << "-1" << FailureKind::InvalidArgument << Control::Text2;
+  }
+  void failuresReachTheReport() {
+    QFETCH(QString, box);
+    QFETCH(QString, text);
+    QFETCH(FailureKind, kind);
+    QFETCH(Control, control);
+    Box(qPrintable(box))->setText(text);
+    MarkUntouched();
+    QTest::mouseClick(Find<QPushButton>("Command1"), Qt::LeftButton);
+    QCOMPARE(reports_.size(), std::size_t{1});
+    QCOMPARE(reports_.front().kind, kind);
+    QCOMPARE(reports_.front().control, control);
+    QCOMPARE(Box("Text4")->text(), kUntouched);
+  }
+
+  void barFailureIsReportedOnceAfterItsBoxIsWritten() {
+    Box("Text2")->clear();
+    Bar("HScroll1")->setFocus();
+    QTest::keyClick(Bar("HScroll1"), Qt::Key_End);
+    QCOMPARE(Box("Text1")->text(), QStringLiteral("255"));
+    QCOMPARE(reports_.size(), std::size_t{1});
+    QCOMPARE(reports_.front(), (Failure{FailureKind::NotANumber, Control::Text2}));
+  }
+
+  void controlOperationsOnTheWrongKindOfControlFail() {
+    QCOMPARE(form_->GetText(Control::HScroll1), std::nullopt);
+    QVERIFY(!form_->SetText(Control::Picture1, "x"));
+    QCOMPARE(form_->GetValue(Control::Text1), std::nullopt);
+    QVERIFY(!form_->SetBackColour(0x01000000));
+  }
+
+  void fatalReportShowsThePlainTextMessage() {
+    QString title, text;
+    Qt::TextFormat format = Qt::AutoText;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    // The box is modal; inspect and dismiss it from inside its own event loop.
+    QTimer dismiss;
+    connect(&dismiss, &QTimer::timeout, this, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (box == nullptr) {
+        return;
+      }
+      title = box->windowTitle();
+      text = box->text();
+      format = box->textFormat();
+      icon = box->icon();
+      box->accept();
+    });
+    dismiss.start(10);
+    FatalErrorReport(form_.get(), {FailureKind::OutOfRange, Control::Text3});
+    QCOMPARE(title, QStringLiteral("Form1"));
+    QCOMPARE(icon, QMessageBox::Critical);
+    QCOMPARE(format, Qt::PlainText);
+    QVERIFY2(text.contains(QStringLiteral("out of range")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("青 (Text3)")), qPrintable(text));
+  }
+};
+
+QTEST_MAIN(Form1Test)
+#include "form1_test.moc"
