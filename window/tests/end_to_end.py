@@ -1,0 +1,232 @@
+#!/usr/bin/python3
+"""The built program used as a person uses it: a real X server (Xvfb) with a window manager,
+real input events through XTEST (xdotool), controls read back over the accessibility bus, and the
+swatch's colour read from the screen's pixels.
+
+Usage: dbus-run-session -- end_to_end.py PATH-TO-colour-mixer
+"""
+import os
+import re
+import subprocess
+import sys
+import time
+import unittest
+
+import pyatspi
+
+PROGRAM = None
+DISPLAY_ENV = {}
+DEADLINE = 20.0
+
+# Client-area pixel positions of the controls, as laid out in the window.
+SWATCH_CENTRE = (32 + 233 // 2, 8 + 65 // 2)
+BOX_CENTRE = {"Text1": (252, 89), "Text2": (252, 113), "Text3": (252, 137), "Text4": (240, 177)}
+BAR_RIGHT_ARROW = {"HScroll1": (56 + 161 - 6, 88)}
+BAR_TROUGH = {"HScroll1": (150, 88)}
+COMMAND1_CENTRE = (104 + 89 // 2, 160 + 33 // 2)
+# The accessible names by which assistive technology finds the controls.
+ACCESSIBLE = {"Text1": "Red value", "Text2": "Green value", "Text3": "Blue value",
+              "Text4": "Colour code", "HScroll1": "Red", "HScroll2": "Green", "HScroll3": "Blue"}
+
+
+def wait_for(condition, what, deadline=DEADLINE):
+    end = time.monotonic() + deadline
+    while True:
+        try:
+            value = condition()
+        except Exception:  # the accessibility tree can be mid-update
+            value = None
+        if value:
+            return value
+        if time.monotonic() > end:
+            raise AssertionError("timed out waiting for " + what)
+        time.sleep(0.05)
+
+
+def x(*args):
+    return subprocess.run(args, env=DISPLAY_ENV, check=True, capture_output=True,
+                          text=True).stdout
+
+
+class Desktop:
+    """Xvfb on a free display, and openbox as its window manager."""
+
+    def __enter__(self):
+        read_end, write_end = os.pipe()
+        self.server = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "800x600x24", "-nolisten",
+             "tcp"], pass_fds=[write_end], stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        with os.fdopen(read_end) as display_number:
+            display = ":" + display_number.readline().strip()
+        DISPLAY_ENV.update(os.environ, DISPLAY=display)
+        self.manager = subprocess.Popen(["openbox", "--sm-disable"], env=DISPLAY_ENV,
+                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        wait_for(lambda: "window id" in x("xprop", "-root", "_NET_SUPPORTING_WM_CHECK"),
+                 "the window manager")
+        return self
+
+    def __exit__(self, *exc):
+        for process in (self.manager, self.server):
+            process.terminate()
+            process.wait()
+
+
+class Program:
+    """One run of colour-mixer, its window and its controls as assistive technology sees them."""
+
+    def __init__(self):
+        env = dict(DISPLAY_ENV, QT_QPA_PLATFORM="xcb", QT_ACCESSIBILITY="1",
+                   QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        self.process = subprocess.Popen([PROGRAM], env=env, stderr=subprocess.PIPE, text=True)
+        self.window = wait_for(lambda: x("xdotool", "search", "--onlyvisible", "--pid",
+                                         str(self.process.pid), "--name", "^Form1$").split()[0],
+                               "the window")
+        self.app = wait_for(self._application, "colour-mixer on the accessibility bus")
+        self.controls = wait_for(self._controls, "the twelve controls")
+        # xwininfo, not xdotool: under a reparenting window manager xdotool's position is off.
+        info = x("xwininfo", "-id", self.window)
+        field = lambda label: int(re.search(label + r":\s+(-?\d+)", info).group(1))
+        self.origin = (field("Absolute upper-left X"), field("Absolute upper-left Y"))
+        self.size = (field("Width"), field("Height"))
+
+    def _application(self):
+        desktop = pyatspi.Registry.getDesktop(0)
+        for app in desktop:
+            if app is not None and app.get_process_id() == self.process.pid:
+                return app
+        return None
+
+    def _controls(self):
+        frame = next(child for child in self.app if child.name == "Form1")
+        found = {}
+        pending = list(frame)
+        while pending:
+            node = pending.pop()
+            found[node.name] = node
+            pending.extend(node)
+        return found if len(found) >= 12 else None
+
+    def text(self, name):
+        return self.controls[ACCESSIBLE[name]].queryText().getText(0, -1)
+
+    def value(self, name):
+        return self.controls[ACCESSIBLE[name]].queryValue().currentValue
+
+    def pixel(self, point):
+        px, py = self.origin[0] + point[0], self.origin[1] + point[1]
+        out = x("import", "-window", "root", "-crop", f"1x1+{px}+{py}", "-depth", "8", "txt:-")
+        rgb = re.search(r"\((\d+),(\d+),(\d+)", out.splitlines()[1])
+        return tuple(int(part) for part in rgb.groups())
+
+    def swatch(self):
+        return self.pixel(SWATCH_CENTRE)
+
+    def click(self, point):
+        x("xdotool", "mousemove", str(self.origin[0] + point[0]), str(self.origin[1] + point[1]),
+          "click", "1")
+
+    def type_into(self, box, text):
+        self.click(BOX_CENTRE[box])
+        x("xdotool", "key", "ctrl+a", "BackSpace")
+        x("xdotool", "type", "--delay", "20", text)
+        wait_for(lambda: self.text(box) == text, f"{text!r} in {box}")
+
+    def wait_text(self, box, expected):
+        wait_for(lambda: self.text(box) == expected, f"{expected!r} in {box}")
+
+    def wait_swatch(self, expected):
+        wait_for(lambda: self.swatch() == expected, f"swatch {expected}")
+
+    def wait_exit(self):
+        try:
+            return self.process.wait(timeout=DEADLINE)
+        finally:
+            self.process.stderr.close()
+
+    def stop(self):
+        if self.process.poll() is None:
+            self.process.kill()
+            self.wait_exit()
+
+
+class EndToEnd(unittest.TestCase):
+    def setUp(self):
+        self.program = Program()
+        self.addCleanup(self.program.stop)
+
+    def test_start_up_state(self):
+        p = self.program
+        self.assertEqual(p.size, (301, 208))
+        self.assertEqual([p.text(box) for box in ("Text1", "Text2", "Text3", "Text4")],
+                         ["0", "0", "0", ""])
+        for bar in ("HScroll1", "HScroll2", "HScroll3"):
+            self.assertEqual(p.value(bar), 0)
+        for caption in ("赤", "緑", "青"):
+            self.assertIn(caption, p.controls)
+        # The window's own background: nothing is applied at start.
+        background = p.pixel((5, 200))
+        self.assertNotEqual(background, (0, 0, 0))
+        self.assertEqual(p.swatch(), background)
+
+    def test_bar_change(self):
+        p = self.program
+        p.click(BAR_RIGHT_ARROW["HScroll1"])
+        p.wait_text("Text1", "1")
+        p.wait_text("Text4", "010000")
+        p.wait_swatch((1, 0, 0))
+        x("xdotool", "key", "End")  # the click gave the bar the focus
+        p.wait_text("Text1", "255")
+        p.wait_text("Text4", "FF0000")
+        p.wait_swatch((255, 0, 0))
+        self.assertEqual(p.value("HScroll1"), 255)
+
+    def test_typed_values_applied_with_the_button(self):
+        p = self.program
+        p.type_into("Text1", "255")
+        p.type_into("Text2", "128")
+        p.type_into("Text4", "junk")
+        # Nothing is applied by typing.
+        self.assertEqual(p.swatch(), p.pixel((5, 200)))
+        p.click(COMMAND1_CENTRE)
+        p.wait_text("Text4", "FF8000")
+        p.wait_swatch((255, 128, 0))
+
+    def test_value_over_255(self):
+        p = self.program
+        p.type_into("Text1", "300")
+        p.click(COMMAND1_CENTRE)
+        p.wait_text("Text4", "12C0000")
+        p.wait_swatch((255, 0, 0))
+        self.assertEqual(p.value("HScroll1"), 0)
+
+    def test_failure_shows_a_message_and_ends_with_status_1(self):
+        p = self.program
+        p.type_into("Text2", "<b>abc</b>")
+        p.click(COMMAND1_CENTRE)
+
+        def message():
+            for window in p.app:
+                for node in pyatspi.findAllDescendants(window, lambda n: "not a number" in n.name):
+                    return window, node.name
+            return None
+
+        window, text = wait_for(message, "the message box")
+        self.assertEqual(window.name, "Form1")
+        self.assertIn("緑 (Text2)", text)
+        self.assertIsNone(p.process.poll())
+        x("xdotool", "key", "Return")
+        self.assertEqual(p.wait_exit(), 1)
+
+    def test_close_ends_with_status_0(self):
+        p = self.program
+        p.type_into("Text3", "77")  # never applied: closing asks nothing about it
+        x("xdotool", "windowactivate", "--sync", p.window, "key", "alt+F4")
+        self.assertEqual(p.wait_exit(), 0)
+
+
+if __name__ == "__main__":
+    PROGRAM = os.path.abspath(sys.argv.pop(1))
+    pyatspi.Registry.getDesktop(0)  # start the accessibility bus before any program needs it
+    with Desktop():
+        unittest.main(verbosity=2)
