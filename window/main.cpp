@@ -7,6 +7,8 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("colour-mixer"));
   QApplication::setApplicationVersion(QStringLiteral(COLOUR_MIXER_VERSION));
+  // Wayland shells find the window's icon and name through the desktop entry.
+  QGuiApplication::setDesktopFileName(QStringLiteral(COLOUR_MIXER_APP_ID));
   Form1 form(FatalErrorReport);
   form.show();
   return QApplication::exec();

@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Builds the Debian package with CPack and checks its control fields and contents, then installs
+# it into a scratch root and starts the installed program.   check_debian_package.sh BUILD_DIR APP_ID
+set -euo pipefail
+build=$1
+id=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+cpack --config "$build/CPackConfig.cmake" -B "$work" >/dev/null
+arch=$(dpkg --print-architecture)
+deb=$work/colour-mixer_1.00_${arch}.deb
+[ -f "$deb" ] || { echo "no $deb; CPack made: $(ls "$work")" >&2; exit 1; }
+
+field() { dpkg-deb -f "$deb" "$1"; }
+fail() { echo "$*" >&2; exit 1; }
+[ "$(field Package)" = colour-mixer ] || fail "Package: $(field Package)"
+[ "$(field Version)" = 1.00 ] || fail "Version: $(field Version)"
+[ "$(field Architecture)" = "$arch" ] || fail "Architecture: $(field Architecture)"
+# Computed by dpkg-shlibdeps from the program, so the Qt libraries it links must be there.
+for library in libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc++6; do
+  field Depends | grep -q "$library" || fail "Depends lacks $library: $(field Depends)"
+done
+field Recommends | grep -q fonts-noto-cjk || fail "Recommends: $(field Recommends)"
+dpkg-deb -c "$deb" > "$work/contents"
+for file in usr/bin/colour-mixer "usr/share/applications/$id.desktop" \
+  "usr/share/metainfo/$id.metainfo.xml" "usr/share/icons/hicolor/scalable/apps/$id.svg" \
+  usr/share/doc/colour-mixer/copyright; do
+  grep -q " \./$file\$" "$work/contents" || fail "the package lacks $file"
+done
+
+# A scratch root with an empty package database; the libraries come from this machine.
+root=$work/root
+mkdir -p "$root/var/lib/dpkg/updates" "$root/var/lib/dpkg/info"
+touch "$root/var/lib/dpkg/status"
+dpkg --root="$root" --force-not-root --force-depends --force-script-chrootless \
+  --log=/dev/null -i "$deb" >"$work/dpkg.log" 2>&1 || { cat "$work/dpkg.log" >&2; fail "dpkg -i failed"; }
+[ "$(dpkg-query --root="$root" -W -f='${Version}' colour-mixer)" = 1.00 ] ||
+  fail "dpkg does not list colour-mixer 1.00 in the scratch root"
+# Started on the offscreen platform, the installed program runs until it is stopped.
+status=0
+QT_QPA_PLATFORM=offscreen timeout 3 "$root/usr/bin/colour-mixer" 2>/dev/null || status=$?
+[ "$status" -eq 124 ] || fail "the installed program stopped by itself with status $status"
+echo "debian package: ok ($(field Depends))"

@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Installs the build into a scratch DESTDIR and checks the tree a desktop expects, with the
+# freedesktop validators.   check_installed_tree.sh BUILD_DIR APP_ID
+set -euo pipefail
+build=$1
+id=$2
+root=$(mktemp -d)
+trap 'rm -rf "$root"' EXIT
+
+DESTDIR=$root cmake --install "$build" --prefix /usr >/dev/null
+prefix=$root/usr
+expected=(
+  "bin/colour-mixer"
+  "share/applications/$id.desktop"
+  "share/metainfo/$id.metainfo.xml"
+  "share/icons/hicolor/scalable/apps/$id.svg"
+  "share/doc/colour-mixer/copyright"
+)
+for file in "${expected[@]}"; do
+  [ -f "$prefix/$file" ] || { echo "missing from the installed tree: $file" >&2; exit 1; }
+done
+[ -x "$prefix/bin/colour-mixer" ] || { echo "bin/colour-mixer is not executable" >&2; exit 1; }
+actual=$(cd "$prefix" && find . -type f | sed 's|^\./||' | sort)
+wanted=$(printf '%s\n' "${expected[@]}" | sort)
+[ "$actual" = "$wanted" ] || { printf 'unexpected installed files:\n%s\n' "$actual" >&2; exit 1; }
+
+desktop-file-validate "$prefix/share/applications/$id.desktop"
+# Warnings count as failures too: the metadata should pass a software centre untouched.
+report=$(appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/$id.metainfo.xml" 2>&1) ||
+  { echo "$report" >&2; exit 1; }
+echo "$report"
+grep -q '<release version="1.00"' "$prefix/share/metainfo/$id.metainfo.xml"
+echo "installed tree: ok"
