@@ -9,6 +9,7 @@ import os
 import re
 import subprocess
 import sys
+import tempfile
 import time
 import unittest
 
@@ -59,7 +60,8 @@ class Desktop:
         os.close(write_end)
         with os.fdopen(read_end) as display_number:
             display = ":" + display_number.readline().strip()
-        DISPLAY_ENV.update(os.environ, DISPLAY=display)
+        self.runtime = tempfile.TemporaryDirectory()
+        DISPLAY_ENV.update(os.environ, DISPLAY=display, XDG_RUNTIME_DIR=self.runtime.name)
         self.manager = subprocess.Popen(["openbox", "--sm-disable"], env=DISPLAY_ENV,
                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         wait_for(lambda: "window id" in x("xprop", "-root", "_NET_SUPPORTING_WM_CHECK"),
@@ -70,6 +72,7 @@ class Desktop:
         for process in (self.manager, self.server):
             process.terminate()
             process.wait()
+        self.runtime.cleanup()
 
 
 class Program:
@@ -78,7 +81,7 @@ class Program:
     def __init__(self):
         env = dict(DISPLAY_ENV, QT_QPA_PLATFORM="xcb", QT_ACCESSIBILITY="1",
                    QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-        self.process = subprocess.Popen([PROGRAM], env=env, stderr=subprocess.PIPE, text=True)
+        self.process = subprocess.Popen([PROGRAM], env=env, stderr=subprocess.DEVNULL)
         self.window = wait_for(lambda: x("xdotool", "search", "--onlyvisible", "--pid",
                                          str(self.process.pid), "--name", "^Form1$").split()[0],
                                "the window")
@@ -132,6 +135,13 @@ class Program:
         x("xdotool", "type", "--delay", "20", text)
         wait_for(lambda: self.text(box) == text, f"{text!r} in {box}")
 
+    def message(self, words):
+        """The window and text of the message that contains the words, once it is shown."""
+        for window in self.app:
+            for node in pyatspi.findAllDescendants(window, lambda n: words in n.name):
+                return window, node.name
+        return None
+
     def wait_text(self, box, expected):
         wait_for(lambda: self.text(box) == expected, f"{expected!r} in {box}")
 
@@ -139,10 +149,7 @@ class Program:
         wait_for(lambda: self.swatch() == expected, f"swatch {expected}")
 
     def wait_exit(self):
-        try:
-            return self.process.wait(timeout=DEADLINE)
-        finally:
-            self.process.stderr.close()
+        return self.process.wait(timeout=DEADLINE)
 
     def stop(self):
         if self.process.poll() is None:
@@ -205,18 +212,33 @@ class EndToEnd(unittest.TestCase):
         p.type_into("Text2", "<b>abc</b>")
         p.click(COMMAND1_CENTRE)
 
-        def message():
-            for window in p.app:
-                for node in pyatspi.findAllDescendants(window, lambda n: "not a number" in n.name):
-                    return window, node.name
-            return None
-
-        window, text = wait_for(message, "the message box")
+        window, text = wait_for(lambda: p.message("not a number"), "the message box")
         self.assertEqual(window.name, "Form1")
         self.assertIn("緑 (Text2)", text)
         self.assertIsNone(p.process.poll())
         x("xdotool", "key", "Return")
         self.assertEqual(p.wait_exit(), 1)
+
+    def test_hostile_text_reaches_the_message_box_safely(self):
+        cases = {
+            "<b>x</b>": "not a number",
+            '<img src="file:///etc/passwd">': "not a number",
+            "9" * (1 << 20): "out of range",
+            "1\x01\x1b[2J": "not a number",
+            "\u200f12\u200e": "not a number",
+        }
+        for text, kind in cases.items():
+            with self.subTest(text=text[:40]):
+                p = self.program if text == "<b>x</b>" else Program()
+                self.addCleanup(p.stop)
+                # Put in from outside, as assistive technology would; no keyboard types all this.
+                p.controls[ACCESSIBLE["Text1"]].queryEditableText().setTextContents(text)
+                p.click(COMMAND1_CENTRE)
+                window, message = wait_for(lambda: p.message(kind), "the message box")
+                self.assertIn("赤 (Text1)", message)
+                self.assertNotIn(text[:8], message)
+                x("xdotool", "key", "Return")
+                self.assertEqual(p.wait_exit(), 1)
 
     def test_close_ends_with_status_0(self):
         p = self.program

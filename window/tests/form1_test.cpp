@@ -332,6 +332,28 @@ class Form1Test : public QObject {
     QCOMPARE(Box("Text4")->text(), kUntouched);
   }
 
+  void hostileTextGivesItsKind_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<FailureKind>("kind");
+    QTest::newRow("bold markup") << "<b>x</b>" << FailureKind::NotANumber;
+    QTest::newRow("image markup") << "<img src=\"file:///etc/passwd\">" << FailureKind::NotANumber;
+    QTest::newRow("megabyte of digits") << QString(1 << 20, QChar('9')) << FailureKind::OutOfRange;
+    QTest::newRow("control characters")
+        << QStringLiteral("1\x01\x1b[2J") << FailureKind::NotANumber;
+    QTest::newRow("right-to-left marks")
+        << QStringLiteral("\u200F12\u200E") << FailureKind::NotANumber;
+    QTest::newRow("right-to-left override")
+        << QStringLiteral("\u202E21") << FailureKind::NotANumber;
+  }
+  void hostileTextGivesItsKind() {
+    QFETCH(QString, text);
+    QFETCH(FailureKind, kind);
+    Box("Text1")->setText(text);
+    QTest::mouseClick(Find<QPushButton>("Command1"), Qt::LeftButton);
+    QCOMPARE(reports_.size(), std::size_t{1});
+    QCOMPARE(reports_.front(), (Failure{kind, Control::Text1}));
+  }
+
   void barFailureIsReportedOnceAfterItsBoxIsWritten() {
     Box("Text2")->clear();
     Bar("HScroll1")->setFocus();

@@ -1,0 +1,76 @@
+// Any bytes, split into three value-box texts at the first two NUL bytes, must give components in
+// range or a ComponentError, never a crash; a parsed text must come back through DecimalText;
+// a colour code must be upper-case hex, two to four digits a component.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+#include "colour/colour_code.h"
+#include "colour/decimal_text.h"
+#include "colour/pack_colour.h"
+#include "colour/parse_component.h"
+
+namespace {
+
+void Check(bool condition) {
+  if (!condition) {
+    std::abort();
+  }
+}
+
+bool IsUpperHex(std::string_view text) {
+  return text.find_first_not_of("0123456789ABCDEF") == std::string_view::npos;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  std::string_view rest(reinterpret_cast<const char*>(data), size);
+  Component parts[3] = {};
+  bool allParsed = true;
+  for (Component& part : parts) {
+    const std::size_t end = std::min(rest.find('\0'), rest.size());
+    const auto parsed = ParseComponent(rest.substr(0, end));
+    rest.remove_prefix(std::min(end + 1, rest.size()));
+    if (!parsed.ok()) {
+      Check(parsed.error() == ComponentError::NotANumber ||
+            parsed.error() == ComponentError::OutOfRange);
+      allParsed = false;
+      continue;
+    }
+    part = parsed.value();
+    const auto again = ParseComponent(DecimalText(part));
+    Check(again.ok() && again.value() == part);
+  }
+  if (!allParsed) {
+    return 0;
+  }
+
+  const ColourComponents components{parts[0], parts[1], parts[2]};
+  const auto packed = PackColour(components);
+  const bool anyNegative = parts[0] < 0 || parts[1] < 0 || parts[2] < 0;
+  Check(packed.ok() != anyNegative);
+  if (packed.ok()) {
+    Check(packed.value() <= 0xFFFFFF);
+    for (int i = 0; i < 3; ++i) {
+      Check(((packed.value() >> (8 * i)) & 0xFF) ==
+            static_cast<ColourValue>(std::min<int>(parts[i], 255)));
+    }
+  }
+
+  const std::string code = ColourCode(components);
+  Check(IsUpperHex(code));
+  std::size_t at = 0;
+  for (const Component part : parts) {
+    std::string hex = ComponentHex(part);
+    Check(hex.size() >= 1 && hex.size() <= 4 && IsUpperHex(hex));
+    if (hex.size() == 1) {
+      hex.insert(0, "0");
+    }
+    Check(code.compare(at, hex.size(), hex) == 0);
+    at += hex.size();
+  }
+  Check(at == code.size() && code.size() >= 6 && code.size() <= 12);
+  return 0;
+}
