@@ -103,9 +103,16 @@ void Form1::Bind() {
 }
 
 void Form1::Deliver(const std::optional<Failure>& failure) {
-  if (failure) {
-    report_(this, *failure);
+  if (!failure) {
+    return;
   }
+  // The program ends with this report: no later notification may run a handler, not even the
+  // auto-repeat of a bar arrow held down, which keeps firing under the modal message box.
+  for (QObject* control : {static_cast<QObject*>(command1_), static_cast<QObject*>(hscroll1_),
+                           static_cast<QObject*>(hscroll2_), static_cast<QObject*>(hscroll3_)}) {
+    disconnect(control, nullptr, this, nullptr);
+  }
+  report_(this, *failure);
 }
 
 QLineEdit* Form1::Box(Control control) const {

@@ -22,8 +22,7 @@ DEADLINE = 20.0
 # Client-area pixel positions of the controls, as laid out in the window.
 SWATCH_CENTRE = (32 + 233 // 2, 8 + 65 // 2)
 BOX_CENTRE = {"Text1": (252, 89), "Text2": (252, 113), "Text3": (252, 137), "Text4": (240, 177)}
-BAR_RIGHT_ARROW = {"HScroll1": (56 + 161 - 6, 88)}
-BAR_TROUGH = {"HScroll1": (150, 88)}
+HSCROLL1_RIGHT_ARROW = (56 + 161 - 6, 88)
 COMMAND1_CENTRE = (104 + 89 // 2, 160 + 33 // 2)
 # The accessible names by which assistive technology finds the controls.
 ACCESSIBLE = {"Text1": "Red value", "Text2": "Green value", "Text3": "Blue value",
@@ -165,6 +164,7 @@ class EndToEnd(unittest.TestCase):
     def test_start_up_state(self):
         p = self.program
         self.assertEqual(p.size, (301, 208))
+        self.assertEqual(p.app.name, "colour-mixer")
         self.assertEqual([p.text(box) for box in ("Text1", "Text2", "Text3", "Text4")],
                          ["0", "0", "0", ""])
         for bar in ("HScroll1", "HScroll2", "HScroll3"):
@@ -178,7 +178,7 @@ class EndToEnd(unittest.TestCase):
 
     def test_bar_change(self):
         p = self.program
-        p.click(BAR_RIGHT_ARROW["HScroll1"])
+        p.click(HSCROLL1_RIGHT_ARROW)
         p.wait_text("Text1", "1")
         p.wait_text("Text4", "010000")
         p.wait_swatch((1, 0, 0))

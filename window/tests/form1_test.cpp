@@ -363,6 +363,44 @@ class Form1Test : public QObject {
     QCOMPARE(reports_.front(), (Failure{FailureKind::NotANumber, Control::Text2}));
   }
 
+  void afterAFailureNoNotificationRunsAHandler() {
+    Box("Text2")->clear();
+    QTest::mouseClick(Find<QPushButton>("Command1"), Qt::LeftButton);
+    QCOMPARE(reports_.size(), std::size_t{1});
+    reports_.clear();
+    Box("Text2")->setText(QStringLiteral("0"));
+    MarkUntouched();
+    QTest::mouseClick(Find<QPushButton>("Command1"), Qt::LeftButton);
+    Bar("HScroll3")->setFocus();
+    QTest::keyClick(Bar("HScroll3"), Qt::Key_End);
+    QCOMPARE(Box("Text3")->text(), QStringLiteral("0"));
+    ExpectNothingRan();
+  }
+
+  void heldArrowRepeatingUnderTheReportRunsNoHandler() {
+    form_.reset();
+    QScrollBar* bar = nullptr;
+    int reports = 0;
+    int valueAtReport = 0;
+    // Like the real message box, the report runs its own event loop; it waits there until the
+    // held arrow has repeated.
+    Form1 form([&](QWidget*, const Failure&) {
+      ++reports;
+      valueAtReport = bar->value();
+      QVERIFY(QTest::qWaitFor([&] { return bar->value() > valueAtReport; }, 5000));
+    });
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    bar = form.findChild<QScrollBar*>(QStringLiteral("HScroll1"));
+    form.findChild<QLineEdit*>(QStringLiteral("Text2"))->clear();
+    QTest::mousePress(bar, Qt::LeftButton, {}, QPoint(bar->width() - 4, bar->height() / 2));
+    QCOMPARE(reports, 1);
+    QCOMPARE(valueAtReport, 1);
+    QVERIFY(bar->value() > 1);
+    QCOMPARE(form.findChild<QLineEdit*>(QStringLiteral("Text1"))->text(), QStringLiteral("1"));
+    QTest::mouseRelease(bar, Qt::LeftButton, {}, QPoint(bar->width() - 4, bar->height() / 2));
+  }
+
   void controlOperationsOnTheWrongKindOfControlFail() {
     QCOMPARE(form_->GetText(Control::HScroll1), std::nullopt);
     QVERIFY(!form_->SetText(Control::Picture1, "x"));
