@@ -3,20 +3,18 @@
 real input events through XTEST (xdotool), controls read back over the accessibility bus, and the
 swatch's colour read from the screen's pixels.
 
-Usage: dbus-run-session -- end_to_end.py PATH-TO-colour-mixer
+Usage: dbus-run-session -- tools/with-xvfb --window-manager end_to_end.py PATH-TO-colour-mixer
 """
 import os
 import re
 import subprocess
 import sys
-import tempfile
 import time
 import unittest
 
 import pyatspi
 
 PROGRAM = None
-DISPLAY_ENV = {}
 DEADLINE = 20.0
 
 # Client-area pixel positions of the controls, as laid out in the window.
@@ -44,41 +42,14 @@ def wait_for(condition, what, deadline=DEADLINE):
 
 
 def x(*args):
-    return subprocess.run(args, env=DISPLAY_ENV, check=True, capture_output=True,
-                          text=True).stdout
-
-
-class Desktop:
-    """Xvfb on a free display, and openbox as its window manager."""
-
-    def __enter__(self):
-        read_end, write_end = os.pipe()
-        self.server = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "800x600x24", "-nolisten",
-             "tcp"], pass_fds=[write_end], stderr=subprocess.DEVNULL)
-        os.close(write_end)
-        with os.fdopen(read_end) as display_number:
-            display = ":" + display_number.readline().strip()
-        self.runtime = tempfile.TemporaryDirectory()
-        DISPLAY_ENV.update(os.environ, DISPLAY=display, XDG_RUNTIME_DIR=self.runtime.name)
-        self.manager = subprocess.Popen(["openbox", "--sm-disable"], env=DISPLAY_ENV,
-                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        wait_for(lambda: "window id" in x("xprop", "-root", "_NET_SUPPORTING_WM_CHECK"),
-                 "the window manager")
-        return self
-
-    def __exit__(self, *exc):
-        for process in (self.manager, self.server):
-            process.terminate()
-            process.wait()
-        self.runtime.cleanup()
+    return subprocess.run(args, check=True, capture_output=True, text=True).stdout
 
 
 class Program:
     """One run of colour-mixer, its window and its controls as assistive technology sees them."""
 
     def __init__(self):
-        env = dict(DISPLAY_ENV, QT_QPA_PLATFORM="xcb", QT_ACCESSIBILITY="1",
+        env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_ACCESSIBILITY="1",
                    QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
         self.process = subprocess.Popen([PROGRAM], env=env, stderr=subprocess.DEVNULL)
         self.window = wait_for(lambda: x("xdotool", "search", "--onlyvisible", "--pid",
@@ -250,5 +221,4 @@ class EndToEnd(unittest.TestCase):
 if __name__ == "__main__":
     PROGRAM = os.path.abspath(sys.argv.pop(1))
     pyatspi.Registry.getDesktop(0)  # start the accessibility bus before any program needs it
-    with Desktop():
-        unittest.main(verbosity=2)
+    unittest.main(verbosity=2)
