@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include <initializer_list>
 #include <utility>
 
 #include "window/handlers.h"
@@ -108,8 +109,8 @@ void Form1::Deliver(const std::optional<Failure>& failure) {
   }
   // The program ends with this report: no later notification may run a handler, not even the
   // auto-repeat of a bar arrow held down, which keeps firing under the modal message box.
-  for (QObject* control : {static_cast<QObject*>(command1_), static_cast<QObject*>(hscroll1_),
-                           static_cast<QObject*>(hscroll2_), static_cast<QObject*>(hscroll3_)}) {
+  for (QObject* control :
+       std::initializer_list<QObject*>{command1_, hscroll1_, hscroll2_, hscroll3_}) {
     disconnect(control, nullptr, this, nullptr);
   }
   report_(this, *failure);

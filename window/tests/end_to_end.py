@@ -22,6 +22,8 @@ SWATCH_CENTRE = (32 + 233 // 2, 8 + 65 // 2)
 BOX_CENTRE = {"Text1": (252, 89), "Text2": (252, 113), "Text3": (252, 137), "Text4": (240, 177)}
 HSCROLL1_RIGHT_ARROW = (56 + 161 - 6, 88)
 COMMAND1_CENTRE = (104 + 89 // 2, 160 + 33 // 2)
+# A point of the window's own background, clear of every control.
+BACKGROUND_POINT = (5, 200)
 # The accessible names by which assistive technology finds the controls.
 ACCESSIBLE = {"Text1": "Red value", "Text2": "Green value", "Text3": "Blue value",
               "Text4": "Colour code", "HScroll1": "Red", "HScroll2": "Green", "HScroll3": "Blue"}
@@ -143,7 +145,7 @@ class EndToEnd(unittest.TestCase):
         for caption in ("赤", "緑", "青"):
             self.assertIn(caption, p.controls)
         # The window's own background: nothing is applied at start.
-        background = p.pixel((5, 200))
+        background = p.pixel(BACKGROUND_POINT)
         self.assertNotEqual(background, (0, 0, 0))
         self.assertEqual(p.swatch(), background)
 
@@ -165,7 +167,7 @@ class EndToEnd(unittest.TestCase):
         p.type_into("Text2", "128")
         p.type_into("Text4", "junk")
         # Nothing is applied by typing.
-        self.assertEqual(p.swatch(), p.pixel((5, 200)))
+        self.assertEqual(p.swatch(), p.pixel(BACKGROUND_POINT))
         p.click(COMMAND1_CENTRE)
         p.wait_text("Text4", "FF8000")
         p.wait_swatch((255, 128, 0))
@@ -190,6 +192,16 @@ class EndToEnd(unittest.TestCase):
         x("xdotool", "key", "Return")
         self.assertEqual(p.wait_exit(), 1)
 
+    def test_close_ends_with_status_0(self):
+        p = self.program
+        p.type_into("Text3", "77")  # never applied: closing asks nothing about it
+        x("xdotool", "windowactivate", "--sync", p.window, "key", "alt+F4")
+        self.assertEqual(p.wait_exit(), 0)
+
+
+class HostileText(unittest.TestCase):
+    """Each case ends its program, so each starts one of its own."""
+
     def test_hostile_text_reaches_the_message_box_safely(self):
         cases = {
             "<b>x</b>": "not a number",
@@ -200,7 +212,7 @@ class EndToEnd(unittest.TestCase):
         }
         for text, kind in cases.items():
             with self.subTest(text=text[:40]):
-                p = self.program if text == "<b>x</b>" else Program()
+                p = Program()
                 self.addCleanup(p.stop)
                 # Put in from outside, as assistive technology would; no keyboard types all this.
                 p.controls[ACCESSIBLE["Text1"]].queryEditableText().setTextContents(text)
@@ -210,12 +222,6 @@ class EndToEnd(unittest.TestCase):
                 self.assertNotIn(text[:8], message)
                 x("xdotool", "key", "Return")
                 self.assertEqual(p.wait_exit(), 1)
-
-    def test_close_ends_with_status_0(self):
-        p = self.program
-        p.type_into("Text3", "77")  # never applied: closing asks nothing about it
-        x("xdotool", "windowactivate", "--sync", p.window, "key", "alt+F4")
-        self.assertEqual(p.wait_exit(), 0)
 
 
 if __name__ == "__main__":
