@@ -2,6 +2,7 @@
 # Builds the Debian package with CPack and checks its control fields and contents, then installs
 # it into a scratch root and starts the installed program.   check_debian_package.sh BUILD_DIR APP_ID
 set -euo pipefail
+source "$(dirname "$0")/installed_files.sh"
 build=$1
 id=$2
 work=$(mktemp -d)
@@ -23,11 +24,9 @@ for library in libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc++6; do
 done
 field Recommends | grep -q fonts-noto-cjk || fail "Recommends: $(field Recommends)"
 dpkg-deb -c "$deb" > "$work/contents"
-for file in usr/bin/colour-mixer "usr/share/applications/$id.desktop" \
-  "usr/share/metainfo/$id.metainfo.xml" "usr/share/icons/hicolor/scalable/apps/$id.svg" \
-  usr/share/doc/colour-mixer/copyright; do
-  grep -q " \./$file\$" "$work/contents" || fail "the package lacks $file"
-done
+while read -r file; do
+  grep -q " \./usr/$file\$" "$work/contents" || fail "the package lacks usr/$file"
+done < <(installed_files "$id")
 
 # A scratch root with an empty package database; the libraries come from this machine.
 root=$work/root

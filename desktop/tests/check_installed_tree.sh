@@ -2,6 +2,7 @@
 # Installs the build into a scratch DESTDIR and checks the tree a desktop expects, with the
 # freedesktop validators.   check_installed_tree.sh BUILD_DIR APP_ID
 set -euo pipefail
+source "$(dirname "$0")/installed_files.sh"
 build=$1
 id=$2
 root=$(mktemp -d)
@@ -9,13 +10,7 @@ trap 'rm -rf "$root"' EXIT
 
 DESTDIR=$root cmake --install "$build" --prefix /usr >/dev/null
 prefix=$root/usr
-expected=(
-  "bin/colour-mixer"
-  "share/applications/$id.desktop"
-  "share/metainfo/$id.metainfo.xml"
-  "share/icons/hicolor/scalable/apps/$id.svg"
-  "share/doc/colour-mixer/copyright"
-)
+mapfile -t expected < <(installed_files "$id")
 for file in "${expected[@]}"; do
   [ -f "$prefix/$file" ] || { echo "missing from the installed tree: $file" >&2; exit 1; }
 done

@@ -1,0 +1,10 @@
+# The files an install puts under the prefix, one a line; sourced by the packaging checks.
+#   installed_files APP_ID
+installed_files() {
+  printf '%s\n' \
+    bin/colour-mixer \
+    "share/applications/$1.desktop" \
+    "share/metainfo/$1.metainfo.xml" \
+    "share/icons/hicolor/scalable/apps/$1.svg" \
+    share/doc/colour-mixer/copyright
+}
