@@ -3,63 +3,83 @@
 #include <optional>
 #include <string>
 
+#include "colour/utf8.h"
+
 namespace {
 
-constexpr char kBlank = ' ';
-
-// Full-width forms and the ideographic space are three UTF-8 bytes each: EF BC xx and E3 80 80.
-// Any other non-ASCII byte cannot be part of a number, so the text need not be decoded further.
-std::optional<std::string> FoldToAscii(std::string_view text) {
-  std::string folded;
-  folded.reserve(text.size());
-  for (std::size_t i = 0; i < text.size();) {
-    const auto byte = static_cast<unsigned char>(text[i]);
-    if (byte < 0x80) {
-      folded += byte == '\t' ? kBlank : static_cast<char>(byte);
-      i += 1;
-      continue;
-    }
-    if (text.size() - i < 3) {
-      return std::nullopt;
-    }
-    const auto second = static_cast<unsigned char>(text[i + 1]);
-    const auto third = static_cast<unsigned char>(text[i + 2]);
-    if (byte == 0xE3 && second == 0x80 && third == 0x80) {
-      folded += kBlank;
-    } else if (byte == 0xEF && second == 0xBC && third >= 0x90 && third <= 0x99) {
-      folded += static_cast<char>('0' + (third - 0x90));
-    } else if (byte == 0xEF && second == 0xBC && third == 0x8B) {
-      folded += '+';
-    } else if (byte == 0xEF && second == 0xBC && third == 0x8D) {
-      folded += '-';
-    } else {
-      return std::nullopt;
-    }
-    i += 3;
+// Unicode White_Space, and the invisible format marks that copying from web pages and documents
+// carries. The direction overrides U+202D and U+202E are not here: they reorder the digits on
+// screen, so the number read would not be the number shown.
+bool IsBlank(char32_t c) {
+  switch (c) {
+    case U'\t':
+    case U'\n':
+    case U'\v':
+    case U'\f':
+    case U'\r':
+    case U' ':
+    case U'\u0085':
+    case U'\u00A0':
+    case U'\u1680':
+    case U'\u2028':
+    case U'\u2029':
+    case U'\u202F':
+    case U'\u205F':
+    case U'\u3000':
+    case U'\u200B':
+    case U'\u2060':
+    case U'\uFEFF':
+    case U'\u200E':
+    case U'\u200F':
+    case U'\u061C':
+    case U'\u202A':
+    case U'\u202B':
+    case U'\u202C':
+      return true;
+    default:
+      return (c >= U'\u2000' && c <= U'\u200A') || (c >= U'\u2066' && c <= U'\u2069');
   }
-  return folded;
 }
 
-bool IsDigit(char c) {
-  return c >= '0' && c <= '9';
+bool IsMinus(char32_t c) {
+  return c == U'-' || c == U'\u2212' || c == U'\uFF0D';
+}
+
+bool IsPlus(char32_t c) {
+  return c == U'+' || c == U'\uFF0B';
+}
+
+// 0-9 for an ASCII or full-width digit, nothing for anything else.
+std::optional<int> DigitValue(char32_t c) {
+  if (c >= U'0' && c <= U'9') {
+    return static_cast<int>(c - U'0');
+  }
+  if (c >= U'\uFF10' && c <= U'\uFF19') {
+    return static_cast<int>(c - U'\uFF10');
+  }
+  return std::nullopt;
 }
 
 }  // namespace
 
 Result<Component, ComponentError> ParseComponent(std::string_view text) {
-  const std::optional<std::string> folded = FoldToAscii(text);
-  if (!folded) {
+  const std::optional<std::u32string> decoded = DecodeUtf8(text);
+  if (!decoded) {
     return ComponentError::NotANumber;
   }
-  std::string_view rest = *folded;
-  const auto first = rest.find_first_not_of(kBlank);
-  if (first == std::string_view::npos) {
+  std::u32string_view rest = *decoded;
+  while (!rest.empty() && IsBlank(rest.front())) {
+    rest.remove_prefix(1);
+  }
+  while (!rest.empty() && IsBlank(rest.back())) {
+    rest.remove_suffix(1);
+  }
+  if (rest.empty()) {
     return ComponentError::NotANumber;
   }
-  rest = rest.substr(first, rest.find_last_not_of(kBlank) - first + 1);
 
-  const bool negative = rest.front() == '-';
-  if (rest.front() == '-' || rest.front() == '+') {
+  const bool negative = IsMinus(rest.front());
+  if (negative || IsPlus(rest.front())) {
     rest.remove_prefix(1);
   }
   if (rest.empty()) {
@@ -69,12 +89,13 @@ Result<Component, ComponentError> ParseComponent(std::string_view text) {
   // The magnitude stops growing once past the range, so any number of digits is safe.
   constexpr long kLimit = 32768;
   long magnitude = 0;
-  for (const char c : rest) {
-    if (!IsDigit(c)) {
+  for (const char32_t c : rest) {
+    const std::optional<int> digit = DigitValue(c);
+    if (!digit) {
       return ComponentError::NotANumber;
     }
     if (magnitude <= kLimit) {
-      magnitude = magnitude * 10 + (c - '0');
+      magnitude = magnitude * 10 + *digit;
     }
   }
   const long value = negative ? -magnitude : magnitude;

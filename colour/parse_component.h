@@ -5,7 +5,8 @@
 #include "colour/colour_types.h"
 #include "colour/result.h"
 
-// Reads a value box's UTF-8 text: blanks (space, tab, U+3000) around one optional sign and
-// decimal digits, full-width digits and signs counting as ASCII. A well-formed number outside
-// -32768..32767 gives OutOfRange, however long; anything else, the empty text too, NotANumber.
+// Reads a value box's UTF-8 text: one optional sign (+, -, U+2212 or a full-width sign) and
+// decimal digits (ASCII or full-width), with any Unicode white space and invisible format marks
+// around them, but not inside. A well-formed number outside -32768..32767 gives OutOfRange,
+// however long; anything else, ill-formed UTF-8 and the empty text too, NotANumber.
 Result<Component, ComponentError> ParseComponent(std::string_view text);

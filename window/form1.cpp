@@ -1,17 +1,24 @@
 #include "window/form1.h"
 
-#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QScrollBar>
 
 #include <initializer_list>
 #include <utility>
 
+#include "window/apply_button.h"
+#include "window/colour_bar.h"
 #include "window/handlers.h"
+#include "window/swatch.h"
 
 namespace {
+
+// The layout is in pixels, so the text is too: at this size the captions, "Command1", any value
+// from -32768 to 32767 and a six-digit code fit their boxes, whatever point size the desktop
+// asks for. The family stays the desktop's; Qt scales pixels with the screen like the layout.
+constexpr int kFontPixels = 12;
+// Fixes the kanji to their Japanese forms; font matching falls back where it is missing.
+constexpr char kCaptionFamily[] = "Noto Sans CJK JP";
 
 template <class Widget>
 Widget* Place(QWidget* window, const char* name, const QRect& geometry) {
@@ -32,20 +39,15 @@ QLineEdit* ValueBoxWidget(QWidget* window, const char* name, const QRect& geomet
 QLabel* CaptionWidget(QWidget* window, const char* name, const QRect& geometry, Row row) {
   auto* label = Place<QLabel>(window, name, geometry);
   label->setText(QString::fromUtf8(Caption(row)));
+  QFont font;
+  font.setFamily(QString::fromLatin1(kCaptionFamily));
+  label->setFont(font);
   return label;
 }
 
-QScrollBar* BarWidget(QWidget* window, const char* name, const QRect& geometry,
-                      const QString& accessibleName) {
-  auto* bar = Place<QScrollBar>(window, name, geometry);
-  bar->setOrientation(Qt::Horizontal);
-  bar->setRange(0, 255);
-  bar->setValue(0);
-  // valueChanged then comes only for a finished change: a dragged thumb reports on release.
-  bar->setTracking(false);
-  bar->setFocusPolicy(Qt::StrongFocus);
-  // Scroll bars invert their keys by default; a colour bar moves the way the arrow points.
-  bar->setInvertedControls(false);
+ColourBar* BarWidget(QWidget* window, const char* name, const QRect& geometry,
+                     const QString& accessibleName) {
+  auto* bar = Place<ColourBar>(window, name, geometry);
   bar->setAccessibleName(accessibleName);
   return bar;
 }
@@ -56,6 +58,9 @@ Form1::Form1(Report report) : report_(std::move(report)) {
   setWindowTitle(QStringLiteral("Form1"));
   // The controls never follow a resize, so the window does not offer one.
   setFixedSize(301, 208);
+  QFont font;
+  font.setPixelSize(kFontPixels);
+  setFont(font);
   CreateControls();
   Bind();
 }
@@ -63,18 +68,15 @@ Form1::Form1(Report report) : report_(std::move(report)) {
 // Created in the order of the tab index: each caption before its bar, so the bar is drawn above
 // the caption where their boxes overlap.
 void Form1::CreateControls() {
-  picture1_ = Place<QFrame>(this, "Picture1", {32, 8, 233, 65});
-  picture1_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  picture1_->setAutoFillBackground(true);
+  picture1_ = Place<Swatch>(this, "Picture1", {32, 8, 233, 65});
   picture1_->setAccessibleName(QStringLiteral("Colour swatch"));
 
   text1_ = ValueBoxWidget(this, "Text1", {224, 80, 57, 18}, QStringLiteral("Red value"));
   text2_ = ValueBoxWidget(this, "Text2", {224, 104, 57, 18}, QStringLiteral("Green value"));
   text3_ = ValueBoxWidget(this, "Text3", {224, 128, 57, 18}, QStringLiteral("Blue value"));
 
-  command1_ = Place<QPushButton>(this, "Command1", {104, 160, 89, 33});
+  command1_ = Place<ApplyButton>(this, "Command1", {104, 160, 89, 33});
   command1_->setText(QStringLiteral("Command1"));
-  command1_->setAutoDefault(false);
 
   label1_ = CaptionWidget(this, "Label1", {16, 80, 57, 17}, Row::Red);
   label2_ = CaptionWidget(this, "Label2", {16, 104, 57, 17}, Row::Green);
@@ -95,7 +97,7 @@ void Form1::CreateControls() {
 
 void Form1::Bind() {
   connect(command1_, &QPushButton::clicked, this, [this] { Deliver(ApplyColour(*this)); });
-  const std::pair<QScrollBar*, Row> bars[] = {
+  const std::pair<ColourBar*, Row> bars[] = {
       {hscroll1_, Row::Red}, {hscroll2_, Row::Green}, {hscroll3_, Row::Blue}};
   for (const auto& [bar, row] : bars) {
     connect(bar, &QScrollBar::valueChanged, this,
@@ -107,8 +109,12 @@ void Form1::Deliver(const std::optional<Failure>& failure) {
   if (!failure) {
     return;
   }
-  // The program ends with this report: no later notification may run a handler, not even the
-  // auto-repeat of a bar arrow held down, which keeps firing under the modal message box.
+  // The program ends with this report: no later notification may run a handler, and no bar
+  // may move away from the value its box shows. A held arrow's release goes to the modal message
+  // box, so its auto-repeat would otherwise keep stepping the bar underneath.
+  for (ColourBar* bar : {hscroll1_, hscroll2_, hscroll3_}) {
+    bar->StopRepeating();
+  }
   for (QObject* control :
        std::initializer_list<QObject*>{command1_, hscroll1_, hscroll2_, hscroll3_}) {
     disconnect(control, nullptr, this, nullptr);
@@ -131,7 +137,7 @@ QLineEdit* Form1::Box(Control control) const {
   }
 }
 
-QScrollBar* Form1::ScrollBar(Control control) const {
+ColourBar* Form1::ScrollBar(Control control) const {
   switch (control) {
     case Control::HScroll1:
       return hscroll1_;
@@ -158,11 +164,13 @@ bool Form1::SetText(Control box, std::string_view text) {
     return false;
   }
   edit->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+  // A code longer than the box shows its first digits, not its last.
+  edit->setCursorPosition(0);
   return true;
 }
 
 std::optional<Component> Form1::GetValue(Control bar) {
-  const QScrollBar* scrollBar = ScrollBar(bar);
+  const ColourBar* scrollBar = ScrollBar(bar);
   if (scrollBar == nullptr) {
     return std::nullopt;
   }
@@ -174,8 +182,6 @@ bool Form1::SetBackColour(ColourValue colour) {
   if (colour > 0xFFFFFF) {
     return false;
   }
-  QPalette palette = picture1_->palette();
-  palette.setColor(QPalette::Window, QColor(colour & 0xFF, (colour >> 8) & 0xFF, colour >> 16));
-  picture1_->setPalette(palette);
+  picture1_->SetColour(QColor(colour & 0xFF, (colour >> 8) & 0xFF, colour >> 16));
   return true;
 }

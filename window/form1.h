@@ -8,11 +8,11 @@
 #include "window/failure.h"
 #include "window/form_controls.h"
 
-class QFrame;
+class ApplyButton;
+class ColourBar;
 class QLabel;
 class QLineEdit;
-class QPushButton;
-class QScrollBar;
+class Swatch;
 
 // The program's one window: twelve controls at fixed pixel positions, and the four bindings
 // that run the handlers. Every failure leaving a handler goes to the report it was given.
@@ -32,19 +32,19 @@ class Form1 : public QWidget, public FormControls {
   void Bind();
   void Deliver(const std::optional<Failure>& failure);
   QLineEdit* Box(Control control) const;
-  QScrollBar* ScrollBar(Control control) const;
+  ColourBar* ScrollBar(Control control) const;
 
   Report report_;
-  QFrame* picture1_ = nullptr;
+  Swatch* picture1_ = nullptr;
   QLineEdit* text1_ = nullptr;
   QLineEdit* text2_ = nullptr;
   QLineEdit* text3_ = nullptr;
-  QPushButton* command1_ = nullptr;
+  ApplyButton* command1_ = nullptr;
   QLabel* label1_ = nullptr;
   QLabel* label2_ = nullptr;
   QLabel* label3_ = nullptr;
-  QScrollBar* hscroll1_ = nullptr;
-  QScrollBar* hscroll2_ = nullptr;
-  QScrollBar* hscroll3_ = nullptr;
+  ColourBar* hscroll1_ = nullptr;
+  ColourBar* hscroll2_ = nullptr;
+  ColourBar* hscroll3_ = nullptr;
   QLineEdit* text4_ = nullptr;
 };

@@ -1,9 +1,11 @@
 // Any bytes, split into three value-box texts at the first two NUL bytes, must give components in
-// range or a ComponentError, never a crash; a parsed text must come back through DecimalText;
+// range or a ComponentError, never a crash; a parsed text must come back through DecimalText, and
+// read the same with pasted blanks and marks around it, but not after a direction override;
 // a colour code must be upper-case hex, two to four digits a component.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 
 #include "colour/colour_code.h"
@@ -31,7 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   bool allParsed = true;
   for (Component& part : parts) {
     const std::size_t end = std::min(rest.find('\0'), rest.size());
-    const auto parsed = ParseComponent(rest.substr(0, end));
+    const std::string text(rest.substr(0, end));
+    const auto parsed = ParseComponent(text);
     rest.remove_prefix(std::min(end + 1, rest.size()));
     if (!parsed.ok()) {
       Check(parsed.error() == ComponentError::NotANumber ||
@@ -42,6 +45,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     part = parsed.value();
     const auto again = ParseComponent(DecimalText(part));
     Check(again.ok() && again.value() == part);
+    const auto pasted = ParseComponent("\uFEFF\u00A0" + text + "\u200B\r\n");
+    Check(pasted.ok() && pasted.value() == part);
+    const auto overridden = ParseComponent("\u202E" + text);
+    Check(!overridden.ok() && overridden.error() == ComponentError::NotANumber);
   }
   if (!allParsed) {
     return 0;

@@ -50,7 +50,28 @@ INSTANTIATE_TEST_SUITE_P(
                              "1\uFF12"
                              "8",
                              128},
-                    Accepted{"SignAndBlanks", " -12 ", -12}),
+                    Accepted{"SignAndBlanks", " -12 ", -12},
+                    Accepted{"PastedLineBreak", "128\n", 128},
+                    Accepted{"PastedWindowsLineBreak", "128\r\n", 128},
+                    Accepted{"MathMinus",
+                             "\u2212"
+                             "5",
+                             -5},
+                    Accepted{"MathMinusZero",
+                             "\u2212"
+                             "0",
+                             0},
+                    Accepted{"MathMinusMin16Bit",
+                             "\u2212"
+                             "32768",
+                             -32768},
+                    Accepted{"FullWidthMinusFullWidthDigit", "\uFF0D\uFF10", 0},
+                    Accepted{"MarksAndSpacesMixed", "\uFEFF\u00A0\u200B 7\u2060\r\n", 7},
+                    Accepted{"IsolatedNumber",
+                             "\u2067"
+                             "42"
+                             "\u2069",
+                             42}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct Refused {
@@ -88,11 +109,42 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"Exponent", "1e3", ComponentError::NotANumber},
         Refused{"InnerBlank", "1 2", ComponentError::NotANumber},
         Refused{"TrailingLetter", "12a", ComponentError::NotANumber},
-        Refused{"NoBreakSpace",
-                "\u00A0"
+        Refused{"InnerNoBreakSpace",
+                "1\u00A0"
+                "000",
+                ComponentError::NotANumber},
+        Refused{"InnerNewline", "1\n2", ComponentError::NotANumber},
+        Refused{"BlankAfterPlus", "+ 5", ComponentError::NotANumber},
+        Refused{"LeftToRightOverride",
+                "\u202D"
+                "12",
+                ComponentError::NotANumber},
+        Refused{"RightToLeftOverride",
+                "\u202E"
+                "21",
+                ComponentError::NotANumber},
+        Refused{"OverrideAfterNumber", "12\u202E", ComponentError::NotANumber},
+        Refused{"TwoMinusSigns",
+                "\u2212\u2212"
                 "1",
                 ComponentError::NotANumber},
-        Refused{"Newline", "1\n", ComponentError::NotANumber},
+        Refused{"HyphenIsNotMinus",
+                "\u2010"
+                "1",
+                ComponentError::NotANumber},
+        Refused{"EnDashIsNotMinus",
+                "\u2013"
+                "1",
+                ComponentError::NotANumber},
+        Refused{"OtherFormatMark",
+                "\u00AD"
+                "1",
+                ComponentError::NotANumber},
+        Refused{"ArabicIndicDigit", "\u0661", ComponentError::NotANumber},
+        Refused{"MinusAboveMax",
+                "\u2212"
+                "32769",
+                ComponentError::OutOfRange},
         Refused{"EmbeddedNul",
                 std::string("1\0"
                             "2",
@@ -104,6 +156,49 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"OverlongDigit", "\xC0\xB1", ComponentError::NotANumber},
         Refused{"LongLetterRunAfterDigits", "1" + std::string(1000, 'x'),
                 ComponentError::NotANumber}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Every blank and invisible mark that pasted and typed text carries: around a number it is
+// ignored; inside the number, or between the sign and the digits, it is not.
+struct Blank {
+  const char* name;
+  std::string text;
+};
+
+class ParseComponentBlank : public testing::TestWithParam<Blank> {};
+
+TEST_P(ParseComponentBlank, IsIgnoredAroundTheNumberOnly) {
+  const std::string& blank = GetParam().text;
+  for (const std::string& around :
+       {blank + "42", "42" + blank, blank + blank + "42" + blank, blank + "-42" + blank}) {
+    const auto result = ParseComponent(around);
+    ASSERT_TRUE(result.ok()) << "refused with the blank around it";
+    EXPECT_EQ(result.value() < 0 ? -result.value() : result.value(), 42);
+  }
+  for (const std::string& inside : {"4" + blank + "2", "-" + blank + "42", blank}) {
+    const auto result = ParseComponent(inside);
+    ASSERT_FALSE(result.ok()) << "accepted with the blank inside it";
+    EXPECT_EQ(result.error(), ComponentError::NotANumber);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WhiteSpaceAndMarks, ParseComponentBlank,
+    testing::Values(Blank{"Tab", "\t"}, Blank{"LineFeed", "\n"}, Blank{"CarriageReturn", "\r"},
+                    Blank{"FormFeed", "\f"}, Blank{"VerticalTab", "\v"}, Blank{"Space", " "},
+                    Blank{"NextLine", "\u0085"}, Blank{"NoBreakSpace", "\u00A0"},
+                    Blank{"OghamSpace", "\u1680"}, Blank{"EnQuad", "\u2000"},
+                    Blank{"EmSpace", "\u2003"}, Blank{"ThinSpace", "\u2009"},
+                    Blank{"HairSpace", "\u200A"}, Blank{"LineSeparator", "\u2028"},
+                    Blank{"ParagraphSeparator", "\u2029"}, Blank{"NarrowNoBreakSpace", "\u202F"},
+                    Blank{"MediumMathSpace", "\u205F"}, Blank{"IdeographicSpace", "\u3000"},
+                    Blank{"ZeroWidthSpace", "\u200B"}, Blank{"WordJoiner", "\u2060"},
+                    Blank{"ByteOrderMark", "\uFEFF"}, Blank{"LeftToRightMark", "\u200E"},
+                    Blank{"RightToLeftMark", "\u200F"}, Blank{"ArabicLetterMark", "\u061C"},
+                    Blank{"LeftToRightEmbedding", "\u202A"},
+                    Blank{"RightToLeftEmbedding", "\u202B"}, Blank{"PopDirectional", "\u202C"},
+                    Blank{"LeftToRightIsolate", "\u2066"}, Blank{"RightToLeftIsolate", "\u2067"},
+                    Blank{"FirstStrongIsolate", "\u2068"}, Blank{"PopIsolate", "\u2069"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

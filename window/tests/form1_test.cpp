@@ -7,15 +7,20 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleFactory>
+#include <QStyleOptionFrame>
 #include <QStyleOptionSlider>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include <memory>
 #include <vector>
 
+#include "window/colour_bar.h"
 #include "window/fatal_error_report.h"
 #include "window/form1.h"
+#include "window/swatch.h"
 
 Q_DECLARE_METATYPE(Control)
 Q_DECLARE_METATYPE(FailureKind)
@@ -25,6 +30,8 @@ namespace {
 // Any run of a handler ends by rewriting Text4 or by a report, so a marker left in Text4 and no
 // report show that nothing of the program ran.
 const QString kUntouched = QStringLiteral("untouched");
+// A point of the window's own background, clear of every control.
+const QPoint kBackgroundPoint(5, 200);
 
 QPoint SliderCentre(QScrollBar* bar) {
   QStyleOptionSlider option;
@@ -50,6 +57,8 @@ class Form1Test : public QObject {
  private:
   std::unique_ptr<Form1> form_;
   std::vector<Failure> reports_;
+  QPalette defaultPalette_;
+  QFont defaultFont_;
 
   template <class Widget>
   Widget* Find(const char* name) {
@@ -61,7 +70,10 @@ class Form1Test : public QObject {
   }
   QLineEdit* Box(const char* name) { return Find<QLineEdit>(name); }
   QScrollBar* Bar(const char* name) { return Find<QScrollBar>(name); }
-  QColor Swatch() { return Find<QFrame>("Picture1")->palette().color(QPalette::Window); }
+  // Colours as painted, read back from the rendered window.
+  QColor PixelAt(const QPoint& point) { return form_->grab().toImage().pixelColor(point); }
+  QColor SwatchColour() { return PixelAt(Find<QWidget>("Picture1")->geometry().center()); }
+  QColor WindowBackground() { return PixelAt(kBackgroundPoint); }
   void MarkUntouched() { Box("Text4")->setText(kUntouched); }
   void ExpectNothingRan() {
     QCOMPARE(Box("Text4")->text(), kUntouched);
@@ -77,7 +89,29 @@ class Form1Test : public QObject {
     QApplication::setActiveWindow(form_.get());
     QVERIFY(QTest::qWaitForWindowActive(form_.get()));
   }
-  void cleanup() { form_.reset(); }
+  void cleanup() {
+    form_.reset();
+    qApp->setStyleSheet(QString());
+    QApplication::setPalette(defaultPalette_);
+    QApplication::setFont(defaultFont_);
+  }
+  void initTestCase() {
+    defaultPalette_ = QApplication::palette();
+    defaultFont_ = QApplication::font();
+  }
+
+  // A new window under whatever theme the test has just set for the application.
+  void Rebuild() {
+    form_.reset();
+    init();
+  }
+
+  void Apply(const QString& red, const QString& green, const QString& blue) {
+    Box("Text1")->setText(red);
+    Box("Text2")->setText(green);
+    Box("Text3")->setText(blue);
+    QTest::mouseClick(Find<QWidget>("Command1"), Qt::LeftButton);
+  }
 
   void windowIsFixedAndTitled() {
     QCOMPARE(form_->windowTitle(), QStringLiteral("Form1"));
@@ -89,17 +123,17 @@ class Form1Test : public QObject {
   void geometry_data() {
     QTest::addColumn<QString>("className");
     QTest::addColumn<QRect>("rect");
-    QTest::newRow("Picture1") << "QFrame" << QRect(32, 8, 233, 65);
+    QTest::newRow("Picture1") << "Swatch" << QRect(32, 8, 233, 65);
     QTest::newRow("Text1") << "QLineEdit" << QRect(224, 80, 57, 18);
     QTest::newRow("Text2") << "QLineEdit" << QRect(224, 104, 57, 18);
     QTest::newRow("Text3") << "QLineEdit" << QRect(224, 128, 57, 18);
-    QTest::newRow("Command1") << "QPushButton" << QRect(104, 160, 89, 33);
+    QTest::newRow("Command1") << "ApplyButton" << QRect(104, 160, 89, 33);
     QTest::newRow("Label1") << "QLabel" << QRect(16, 80, 57, 17);
     QTest::newRow("Label2") << "QLabel" << QRect(16, 104, 57, 17);
     QTest::newRow("Label3") << "QLabel" << QRect(16, 128, 57, 17);
-    QTest::newRow("HScroll1") << "QScrollBar" << QRect(56, 80, 161, 17);
-    QTest::newRow("HScroll2") << "QScrollBar" << QRect(56, 104, 161, 17);
-    QTest::newRow("HScroll3") << "QScrollBar" << QRect(56, 128, 161, 17);
+    QTest::newRow("HScroll1") << "ColourBar" << QRect(56, 80, 161, 17);
+    QTest::newRow("HScroll2") << "ColourBar" << QRect(56, 104, 161, 17);
+    QTest::newRow("HScroll3") << "ColourBar" << QRect(56, 128, 161, 17);
     QTest::newRow("Text4") << "QLineEdit" << QRect(200, 168, 81, 18);
   }
   void geometry() {
@@ -142,9 +176,9 @@ class Form1Test : public QObject {
     QVERIFY(!command1->isDefault());
     QVERIFY(!command1->autoDefault());
     // Not the black the three zeros would give: nothing is applied at start.
-    QCOMPARE(Swatch(), form_->palette().color(QPalette::Window));
-    QVERIFY(Swatch() != QColor(Qt::black));
-    QCOMPARE(Find<QFrame>("Picture1")->frameShadow(), QFrame::Sunken);
+    QCOMPARE(SwatchColour(), WindowBackground());
+    QVERIFY(SwatchColour() != QColor(Qt::black));
+    QCOMPARE(Find<Swatch>("Picture1")->Colour(), std::nullopt);
   }
 
   void commandAppliesTheTypedValues_data() {
@@ -175,7 +209,7 @@ class Form1Test : public QObject {
     }
     QTest::keyClicks(Box("Text4"), QStringLiteral("typed"));
     QTest::mouseClick(Find<QPushButton>("Command1"), Qt::LeftButton);
-    QCOMPARE(Swatch(), swatch);
+    QCOMPARE(SwatchColour(), swatch);
     QCOMPARE(Box("Text4")->text(), code);
     QCOMPARE(Bar("HScroll1")->value(), 0);
     QCOMPARE(reports_.size(), std::size_t{0});
@@ -206,7 +240,7 @@ class Form1Test : public QObject {
     QTest::keyClick(bar, Qt::Key(key));
     QCOMPARE(bar->value(), expected);
     QCOMPARE(Box("Text2")->text(), QString::number(expected));
-    QCOMPARE(Swatch(), QColor(0, expected, 0));
+    QCOMPARE(SwatchColour(), QColor(0, expected, 0));
     if (expected == start) {
       ExpectNothingRan();  // no change, no notification
     } else {
@@ -219,7 +253,7 @@ class Form1Test : public QObject {
     Bar("HScroll1")->setFocus();
     QTest::keyClick(Bar("HScroll1"), Qt::Key_End);
     QCOMPARE(Box("Text1")->text(), QStringLiteral("255"));
-    QCOMPARE(Swatch(), QColor(255, 0, 0));
+    QCOMPARE(SwatchColour(), QColor(255, 0, 0));
     QCOMPARE(Box("Text4")->text(), QStringLiteral("FF0000"));
   }
 
@@ -229,7 +263,7 @@ class Form1Test : public QObject {
     QTest::keyClick(Bar("HScroll3"), Qt::Key_Right);
     QCOMPARE(Box("Text3")->text(), QStringLiteral("1"));
     QCOMPARE(Box("Text4")->text(), QStringLiteral("008001"));
-    QCOMPARE(Swatch(), QColor(0, 128, 1));
+    QCOMPARE(SwatchColour(), QColor(0, 128, 1));
     QCOMPARE(Bar("HScroll2")->value(), 0);
   }
 
@@ -254,7 +288,7 @@ class Form1Test : public QObject {
     QTest::mouseRelease(bar, Qt::LeftButton, {}, thumb + QPoint(60, 0));
     QVERIFY(bar->value() > 0);
     QCOMPARE(Box("Text1")->text(), QString::number(bar->value()));
-    QCOMPARE(Swatch(), QColor(bar->value(), 0, 0));
+    QCOMPARE(SwatchColour(), QColor(bar->value(), 0, 0));
   }
 
   void otherNotificationsRunNothing() {
@@ -263,10 +297,10 @@ class Form1Test : public QObject {
     QTest::keyClick(Box("Text1"), Qt::Key_Return);
     QTest::keyClick(Box("Text4"), Qt::Key_Enter);
     QTest::mouseClick(Find<QLabel>("Label1"), Qt::LeftButton);
-    QTest::mouseClick(Find<QFrame>("Picture1"), Qt::LeftButton);
+    QTest::mouseClick(Find<QWidget>("Picture1"), Qt::LeftButton);
     QCOMPARE(Box("Text1")->text(), QStringLiteral("012"));
     QCOMPARE(Bar("HScroll1")->value(), 0);
-    QCOMPARE(Swatch(), form_->palette().color(QPalette::Window));
+    QCOMPARE(SwatchColour(), WindowBackground());
     ExpectNothingRan();
   }
 
@@ -340,8 +374,8 @@ class Form1Test : public QObject {
     QTest::newRow("megabyte of digits") << QString(1 << 20, QChar('9')) << FailureKind::OutOfRange;
     QTest::newRow("control characters")
         << QStringLiteral("1\x01\x1b[2J") << FailureKind::NotANumber;
-    QTest::newRow("right-to-left marks")
-        << QStringLiteral("\u200F12\u200E") << FailureKind::NotANumber;
+    QTest::newRow("direction mark inside the number")
+        << QStringLiteral("1\u200F2") << FailureKind::NotANumber;
     QTest::newRow("right-to-left override")
         << QStringLiteral("\u202E21") << FailureKind::NotANumber;
   }
@@ -377,17 +411,17 @@ class Form1Test : public QObject {
     ExpectNothingRan();
   }
 
-  void heldArrowRepeatingUnderTheReportRunsNoHandler() {
+  void heldArrowStopsRepeatingUnderTheReport() {
     form_.reset();
     QScrollBar* bar = nullptr;
     int reports = 0;
     int valueAtReport = 0;
-    // Like the real message box, the report runs its own event loop; it waits there until the
-    // held arrow has repeated.
+    // Like the real message box, the report runs its own event loop; the held arrow would repeat
+    // there many times over within this wait, were it still repeating.
     Form1 form([&](QWidget*, const Failure&) {
       ++reports;
       valueAtReport = bar->value();
-      QVERIFY(QTest::qWaitFor([&] { return bar->value() > valueAtReport; }, 5000));
+      QVERIFY(!QTest::qWaitFor([&] { return bar->value() != valueAtReport; }, 1500));
     });
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -396,7 +430,7 @@ class Form1Test : public QObject {
     QTest::mousePress(bar, Qt::LeftButton, {}, QPoint(bar->width() - 4, bar->height() / 2));
     QCOMPARE(reports, 1);
     QCOMPARE(valueAtReport, 1);
-    QVERIFY(bar->value() > 1);
+    QCOMPARE(bar->value(), 1);
     QCOMPARE(form.findChild<QLineEdit*>(QStringLiteral("Text1"))->text(), QStringLiteral("1"));
     QTest::mouseRelease(bar, Qt::LeftButton, {}, QPoint(bar->width() - 4, bar->height() / 2));
   }
@@ -432,6 +466,179 @@ class Form1Test : public QObject {
     QCOMPARE(format, Qt::PlainText);
     QVERIFY2(text.contains(QStringLiteral("out of range")), qPrintable(text));
     QVERIFY2(text.contains(QStringLiteral("青 (Text3)")), qPrintable(text));
+  }
+
+  void swatchShowsItsColourUnderAnyTheme_data() {
+    QTest::addColumn<QString>("styleSheet");
+    QTest::addColumn<QColor>("window");
+    QTest::newRow("default palette") << QString() << QColor();
+    QTest::newRow("dark palette") << QString() << QColor(0x2b, 0x2b, 0x2b);
+    QTest::newRow("light palette") << QString() << QColor(0xf4, 0xf4, 0xf4);
+    QTest::newRow("style sheet") << "QWidget { background-color: #2b2b2b; }" << QColor();
+  }
+  void swatchShowsItsColourUnderAnyTheme() {
+    QFETCH(QString, styleSheet);
+    QFETCH(QColor, window);
+    if (window.isValid()) {
+      QApplication::setPalette(QPalette(window));
+    }
+    qApp->setStyleSheet(styleSheet);
+    Rebuild();
+    const QColor background = WindowBackground();
+    const QRect swatch = Find<QWidget>("Picture1")->geometry();
+    const auto expectVisibleEdge = [&] {
+      const QImage image = form_->grab().toImage();
+      // Every pixel of the edge, on all four sides, against the window around it.
+      for (int inset = 0; inset < Swatch::kEdgeWidth; ++inset) {
+        const QRect ring = swatch.adjusted(inset, inset, -inset, -inset);
+        for (const QPoint point :
+             {ring.topLeft(), ring.topRight(), ring.bottomLeft(), ring.bottomRight(),
+              QPoint(ring.center().x(), ring.top()), QPoint(ring.center().x(), ring.bottom()),
+              QPoint(ring.left(), ring.center().y()), QPoint(ring.right(), ring.center().y())}) {
+          const double contrast = Swatch::Contrast(image.pixelColor(point), background);
+          QVERIFY2(
+              contrast >= 3.0,
+              qPrintable(
+                  QStringLiteral("%1:1 at %2,%3").arg(contrast).arg(point.x()).arg(point.y())));
+        }
+      }
+    };
+    QCOMPARE(SwatchColour(), background);
+    expectVisibleEdge();
+    Apply("255", "128", "0");
+    QCOMPARE(Box("Text4")->text(), QStringLiteral("FF8000"));
+    QCOMPARE(SwatchColour(), QColor(255, 128, 0));
+    expectVisibleEdge();
+  }
+
+  void wheelMovesABarTheWayItPoints_data() {
+    QTest::addColumn<QPoint>("angle");
+    QTest::addColumn<bool>("inverted");
+    QTest::addColumn<int>("direction");
+    QTest::newRow("wheel up") << QPoint(0, 120) << false << 1;
+    QTest::newRow("wheel down") << QPoint(0, -120) << false << -1;
+    // Qt gives a movement to the right a negative x.
+    QTest::newRow("tilt right") << QPoint(-120, 0) << false << 1;
+    QTest::newRow("tilt left") << QPoint(120, 0) << false << -1;
+    QTest::newRow("mostly sideways swipe right") << QPoint(-120, 40) << false << 1;
+    // Natural scrolling has turned the deltas round already; they are followed as delivered.
+    QTest::newRow("natural scrolling, delta up") << QPoint(0, 120) << true << 1;
+    QTest::newRow("natural scrolling, delta right") << QPoint(-120, 0) << true << 1;
+  }
+  void wheelMovesABarTheWayItPoints() {
+    QFETCH(QPoint, angle);
+    QFETCH(bool, inverted);
+    QFETCH(int, direction);
+    ColourBar* bar = Find<ColourBar>("HScroll2");
+    bar->setValue(100);
+    const QPointF at = QRectF(bar->rect()).center();
+    QWheelEvent wheel(at, bar->mapToGlobal(at), QPoint(), angle, Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, inverted);
+    QApplication::sendEvent(bar, &wheel);
+    const int step = QApplication::wheelScrollLines() * bar->singleStep();
+    QCOMPARE(bar->value(), 100 + direction * step);
+    QCOMPARE(Box("Text2")->text(), QString::number(bar->value()));
+  }
+
+  void focusCanBeSeenOnEveryControlThatTakesIt_data() {
+    QTest::addColumn<QString>("style");
+    QTest::newRow("default style") << QString();
+    QTest::newRow("Fusion") << "Fusion";
+  }
+  void focusCanBeSeenOnEveryControlThatTakesIt() {
+    QFETCH(QString, style);
+    if (!style.isEmpty()) {
+      form_->setStyle(QStyleFactory::create(style));
+      for (QWidget* child : form_->findChildren<QWidget*>()) {
+        child->setStyle(form_->style());
+      }
+    }
+    // Moved with Tab, as a keyboard user does: styles show some focus only after a key moved it.
+    Box("Text1")->setFocus();
+    const QStringList focusable = {"Text2",    "Text3",    "Command1", "HScroll1",
+                                   "HScroll2", "HScroll3", "Text4",    "Text1"};
+    for (const QString& name : focusable) {
+      QWidget* control = Find<QWidget>(qPrintable(name));
+      const QImage unfocused = control->grab().toImage();
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      QVERIFY(control->hasFocus());
+      QVERIFY2(control->grab().toImage() != unfocused, qPrintable(name));
+    }
+  }
+
+  void enterOnTheFocusedButtonClicksIt_data() {
+    QTest::addColumn<int>("key");
+    QTest::newRow("Return") << int(Qt::Key_Return);
+    QTest::newRow("Enter") << int(Qt::Key_Enter);
+    QTest::newRow("Space") << int(Qt::Key_Space);
+  }
+  void enterOnTheFocusedButtonClicksIt() {
+    QFETCH(int, key);
+    auto* command1 = Find<QPushButton>("Command1");
+    command1->setFocus();
+    MarkUntouched();
+    QTest::keyClick(command1, Qt::Key(key));
+    QCOMPARE(Box("Text4")->text(), QStringLiteral("000000"));
+    QCOMPARE(SwatchColour(), QColor(0, 0, 0));
+  }
+
+  void aLongCodeShowsItsFirstDigits() {
+    QLineEdit* code = Box("Text4");
+    code->setFocus();  // the focused box keeps its cursor where the program puts it
+    Apply("32767", "32767", "32767");
+    QCOMPARE(code->text(), QStringLiteral("7FFF7FFF7FFF"));
+    QCOMPARE(code->cursorPosition(), 0);
+    // The first digit is drawn at the box's left edge, so it is on screen.
+    QVERIFY(code->inputMethodQuery(Qt::ImCursorRectangle).toRect().left() < 8);
+  }
+
+  void textFitsItsBoxesWhateverTheDesktopFont_data() {
+    QTest::addColumn<int>("desktopPoints");
+    QTest::newRow("desktop 9 pt") << 9;
+    QTest::newRow("desktop 12 pt") << 12;
+    QTest::newRow("desktop 13 pt") << 13;
+  }
+  void textFitsItsBoxesWhateverTheDesktopFont() {
+    QFETCH(int, desktopPoints);
+    QFont desktop = QApplication::font();
+    desktop.setPointSize(desktopPoints);
+    QApplication::setFont(desktop);
+    Rebuild();
+    const auto fits = [](QWidget* widget, const QString& text, const QRect& room) {
+      const QRect ink = widget->fontMetrics().tightBoundingRect(text);
+      const int advance = widget->fontMetrics().horizontalAdvance(text);
+      return std::max(advance, ink.width()) <= room.width() && ink.height() <= room.height();
+    };
+    auto* command1 = Find<QPushButton>("Command1");
+    const int margin = command1->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, command1);
+    QVERIFY(fits(command1, command1->text(), command1->rect().adjusted(margin, 2, -margin, -2)));
+    for (const char* name : {"Label1", "Label2", "Label3"}) {
+      auto* caption = Find<QLabel>(name);
+      // Left of the bar, which covers the caption from x 56.
+      QVERIFY2(fits(caption, caption->text(), QRect(0, 0, 56 - caption->x(), caption->height())),
+               name);
+    }
+    // Every digit at its widest, with the longest sign.
+    QString widestDigit = QStringLiteral("0");
+    for (const QChar digit : QStringLiteral("0123456789ABCDEF")) {
+      if (Box("Text4")->fontMetrics().horizontalAdvance(digit) >
+          Box("Text4")->fontMetrics().horizontalAdvance(widestDigit)) {
+        widestDigit = digit;
+      }
+    }
+    const std::pair<const char*, QString> texts[] = {{"Text1", "-" + widestDigit.repeated(5)},
+                                                     {"Text4", widestDigit.repeated(6)}};
+    for (const auto& [name, text] : texts) {
+      QLineEdit* box = Box(name);
+      QStyleOptionFrame frame;
+      frame.initFrom(box);
+      frame.lineWidth = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, box);
+      // The line edit keeps a margin of 2 pixels on each side and 1 above and below its text.
+      const QRect room = box->style()
+                             ->subElementRect(QStyle::SE_LineEditContents, &frame, box)
+                             .adjusted(2, 1, -2, -1);
+      QVERIFY2(fits(box, text, room), name);
+    }
   }
 };
 

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QScrollBar>
+
+// A colour component's bar: horizontal, 0 to 255, reporting only finished changes. Every input
+// moves it the way it points, and the keyboard focus on it can be seen.
+class ColourBar : public QScrollBar {
+  Q_OBJECT
+
+ public:
+  explicit ColourBar(QWidget* parent);
+
+  // Ends at once the auto-repeat of a held arrow or trough.
+  void StopRepeating();
+
+ protected:
+  void wheelEvent(QWheelEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+};
