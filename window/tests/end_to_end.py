@@ -9,6 +9,7 @@ import os
 import re
 import subprocess
 import sys
+import tempfile
 import time
 import unittest
 
@@ -21,6 +22,7 @@ DEADLINE = 20.0
 SWATCH_CENTRE = (32 + 233 // 2, 8 + 65 // 2)
 BOX_CENTRE = {"Text1": (252, 89), "Text2": (252, 113), "Text3": (252, 137), "Text4": (240, 177)}
 HSCROLL1_RIGHT_ARROW = (56 + 161 - 6, 88)
+HSCROLL_RECT = {"HScroll1": (56, 80, 161, 17), "HScroll2": (56, 104, 161, 17)}
 COMMAND1_CENTRE = (104 + 89 // 2, 160 + 33 // 2)
 # A point of the window's own background, clear of every control.
 BACKGROUND_POINT = (5, 200)
@@ -50,10 +52,10 @@ def x(*args):
 class Program:
     """One run of colour-mixer, its window and its controls as assistive technology sees them."""
 
-    def __init__(self):
+    def __init__(self, *args):
         env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_ACCESSIBILITY="1",
                    QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-        self.process = subprocess.Popen([PROGRAM], env=env, stderr=subprocess.DEVNULL)
+        self.process = subprocess.Popen([PROGRAM, *args], env=env, stderr=subprocess.DEVNULL)
         self.window = wait_for(lambda: x("xdotool", "search", "--onlyvisible", "--pid",
                                          str(self.process.pid), "--name", "^Form1$").split()[0],
                                "the window")
@@ -96,6 +98,16 @@ class Program:
 
     def swatch(self):
         return self.pixel(SWATCH_CENTRE)
+
+    def region(self, rect):
+        """The screen's pixels in a client-area rectangle (left, top, width, height)."""
+        left, top, width, height = rect
+        return subprocess.run(["import", "-window", "root", "-crop",
+                               f"{width}x{height}+{self.origin[0] + left}+{self.origin[1] + top}",
+                               "-depth", "8", "rgb:-"], check=True, capture_output=True).stdout
+
+    def move_to(self, point):
+        x("xdotool", "mousemove", str(self.origin[0] + point[0]), str(self.origin[1] + point[1]))
 
     def click(self, point):
         x("xdotool", "mousemove", str(self.origin[0] + point[0]), str(self.origin[1] + point[1]),
@@ -199,6 +211,63 @@ class EndToEnd(unittest.TestCase):
         self.assertEqual(p.wait_exit(), 0)
 
 
+class RealDesktops(unittest.TestCase):
+    """What users bring: pasted text, a theme's style sheet, keyboard focus, a tilting wheel."""
+
+    def test_a_value_pasted_with_its_line_break_is_applied(self):
+        p = Program()
+        self.addCleanup(p.stop)
+        # As copied from a spreadsheet cell: the number and a line break.
+        subprocess.run(["xclip", "-selection", "clipboard"], input=b"128\r\n", check=True)
+        p.click(BOX_CENTRE["Text1"])
+        x("xdotool", "key", "ctrl+a", "ctrl+v")
+        wait_for(lambda: p.text("Text1").startswith("128"), "the pasted text")
+        p.click(COMMAND1_CENTRE)
+        p.wait_text("Text4", "800000")
+        p.wait_swatch((128, 0, 0))
+        self.assertIsNone(p.process.poll())
+
+    def test_a_style_sheet_leaves_the_swatch_its_colour(self):
+        with tempfile.NamedTemporaryFile("w", suffix=".qss") as sheet:
+            sheet.write("QWidget { background-color: #2b2b2b; }")
+            sheet.flush()
+            p = Program("-stylesheet", sheet.name)
+            self.addCleanup(p.stop)
+            self.assertEqual(p.pixel(BACKGROUND_POINT), (0x2b, 0x2b, 0x2b))
+            p.type_into("Text1", "255")
+            p.type_into("Text2", "128")
+            p.click(COMMAND1_CENTRE)
+            p.wait_text("Text4", "FF8000")
+            p.wait_swatch((255, 128, 0))
+
+    def test_the_focus_on_a_bar_can_be_seen(self):
+        p = Program()
+        self.addCleanup(p.stop)
+        p.click(COMMAND1_CENTRE)  # the focus on Command1; the next Tab goes to HScroll1
+        p.wait_text("Text4", "000000")
+        unfocused = {bar: p.region(rect) for bar, rect in HSCROLL_RECT.items()}
+        x("xdotool", "key", "Tab")
+        wait_for(lambda: p.region(HSCROLL_RECT["HScroll1"]) != unfocused["HScroll1"],
+                 "the focus drawn on HScroll1")
+        on_first = p.region(HSCROLL_RECT["HScroll2"])
+        x("xdotool", "key", "Tab")
+        wait_for(lambda: p.region(HSCROLL_RECT["HScroll1"]) == unfocused["HScroll1"],
+                 "the focus gone from HScroll1")
+        self.assertNotEqual(p.region(HSCROLL_RECT["HScroll2"]), on_first)
+
+    def test_a_horizontal_wheel_moves_a_bar_the_way_it_points(self):
+        p = Program()
+        self.addCleanup(p.stop)
+        p.move_to((136, 88))
+        x("xdotool", "click", "7")  # X's button 7: the wheel tilted to the right
+        p.wait_text("Text1", "3")
+        self.assertEqual(p.value("HScroll1"), 3)
+        x("xdotool", "click", "6")  # to the left
+        p.wait_text("Text1", "0")
+        x("xdotool", "click", "4")  # the wheel turned up
+        p.wait_text("Text1", "3")
+
+
 class HostileText(unittest.TestCase):
     """Each case ends its program, so each starts one of its own."""
 
@@ -208,7 +277,7 @@ class HostileText(unittest.TestCase):
             '<img src="file:///etc/passwd">': "not a number",
             "9" * (1 << 20): "out of range",
             "1\x01\x1b[2J": "not a number",
-            "\u200f12\u200e": "not a number",
+            "\u202e21": "not a number",
         }
         for text, kind in cases.items():
             with self.subTest(text=text[:40]):
