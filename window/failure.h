@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "colour/colour_types.h"
 #include "window/controls.h"
 
@@ -15,7 +13,5 @@ struct Failure {
   bool operator==(const Failure&) const = default;
 };
 
+// The failure kind of a conversion error.
 FailureKind KindOf(ComponentError error);
-
-// One sentence for the user naming the kind, e.g. "The text in 赤 (Text1) is not a number."
-std::string FailureMessage(const Failure& failure);

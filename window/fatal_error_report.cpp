@@ -3,13 +3,14 @@
 #include <QCoreApplication>
 #include <QMessageBox>
 
-#include "window/failure.h"
+#include "window/failure_message.h"
 
 void FatalErrorReport(QWidget* window, const Failure& failure) {
-  QMessageBox box(QMessageBox::Critical, QStringLiteral("Form1"),
-                  QString::fromStdString(FailureMessage(failure)), QMessageBox::Ok, window);
+  QMessageBox box(QMessageBox::Critical, QStringLiteral("Form1"), FailureMessage(failure),
+                  QMessageBox::Ok, window);
   box.setTextFormat(Qt::PlainText);
-  box.setInformativeText(QStringLiteral("colour-mixer ends when you close this message."));
+  box.setInformativeText(QCoreApplication::translate(
+      "FatalErrorReport", "colour-mixer ends when you close this message."));
   box.exec();
   QCoreApplication::exit(1);
 }

@@ -69,11 +69,11 @@ Form1::Form1(Report report) : report_(std::move(report)) {
 // the caption where their boxes overlap.
 void Form1::CreateControls() {
   picture1_ = Place<Swatch>(this, "Picture1", {32, 8, 233, 65});
-  picture1_->setAccessibleName(QStringLiteral("Colour swatch"));
+  picture1_->setAccessibleName(tr("Colour swatch"));
 
-  text1_ = ValueBoxWidget(this, "Text1", {224, 80, 57, 18}, QStringLiteral("Red value"));
-  text2_ = ValueBoxWidget(this, "Text2", {224, 104, 57, 18}, QStringLiteral("Green value"));
-  text3_ = ValueBoxWidget(this, "Text3", {224, 128, 57, 18}, QStringLiteral("Blue value"));
+  text1_ = ValueBoxWidget(this, "Text1", {224, 80, 57, 18}, tr("Red value"));
+  text2_ = ValueBoxWidget(this, "Text2", {224, 104, 57, 18}, tr("Green value"));
+  text3_ = ValueBoxWidget(this, "Text3", {224, 128, 57, 18}, tr("Blue value"));
 
   command1_ = Place<ApplyButton>(this, "Command1", {104, 160, 89, 33});
   command1_->setText(QStringLiteral("Command1"));
@@ -82,12 +82,16 @@ void Form1::CreateControls() {
   label2_ = CaptionWidget(this, "Label2", {16, 104, 57, 17}, Row::Green);
   label3_ = CaptionWidget(this, "Label3", {16, 128, 57, 17}, Row::Blue);
 
-  hscroll1_ = BarWidget(this, "HScroll1", {56, 80, 161, 17}, QStringLiteral("Red"));
-  hscroll2_ = BarWidget(this, "HScroll2", {56, 104, 161, 17}, QStringLiteral("Green"));
-  hscroll3_ = BarWidget(this, "HScroll3", {56, 128, 161, 17}, QStringLiteral("Blue"));
+  hscroll1_ = BarWidget(this, "HScroll1", {56, 80, 161, 17}, tr("Red", "the red bar"));
+  hscroll2_ = BarWidget(this, "HScroll2", {56, 104, 161, 17}, tr("Green", "the green bar"));
+  hscroll3_ = BarWidget(this, "HScroll3", {56, 128, 161, 17}, tr("Blue", "the blue bar"));
+  // A screen reader then names each bar's visible caption with it.
+  label1_->setBuddy(hscroll1_);
+  label2_->setBuddy(hscroll2_);
+  label3_->setBuddy(hscroll3_);
 
   text4_ = Place<QLineEdit>(this, "Text4", {200, 168, 81, 18});
-  text4_->setAccessibleName(QStringLiteral("Colour code"));
+  text4_->setAccessibleName(tr("Colour code"));
 
   QWidget* order[] = {text1_, text2_, text3_, command1_, hscroll1_, hscroll2_, hscroll3_, text4_};
   for (std::size_t i = 1; i < std::size(order); ++i) {

@@ -17,6 +17,8 @@ class Swatch;
 // The program's one window: twelve controls at fixed pixel positions, and the four bindings
 // that run the handlers. Every failure leaving a handler goes to the report it was given.
 class Form1 : public QWidget, public FormControls {
+  Q_OBJECT
+
  public:
   using Report = std::function<void(QWidget* window, const Failure& failure)>;
 

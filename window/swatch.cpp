@@ -38,10 +38,16 @@ QColor Towards(const QColor& background, double contrast) {
 Swatch::Swatch(QWidget* parent) : QWidget(parent) {
   // Every pixel is painted here; nothing behind needs drawing first.
   setAttribute(Qt::WA_OpaquePaintEvent);
+  setAccessibleDescription(tr("No colour has been applied yet."));
 }
 
 void Swatch::SetColour(const QColor& colour) {
   colour_ = colour;
+  setAccessibleDescription(tr("Red %1, green %2, blue %3: colour code %4")
+                               .arg(colour.red())
+                               .arg(colour.green())
+                               .arg(colour.blue())
+                               .arg(colour.name().mid(1).toUpper()));
   update();
 }
 

@@ -7,13 +7,14 @@
 
 // Picture1: paints its own fill and a sunken edge, so that no palette or style sheet can hide
 // the colour it was given. Before the first colour it shows the window's ordinary background.
+// Its accessible description says which colour it shows.
 class Swatch : public QWidget {
   Q_OBJECT
 
  public:
   explicit Swatch(QWidget* parent);
 
-  // The fill from now on.
+  // The fill, and what a screen reader hears of it, from now on.
   void SetColour(const QColor& colour);
   // The colour last set, or nothing before the first.
   std::optional<QColor> Colour() const { return colour_; }

@@ -22,7 +22,9 @@ fail() { echo "$*" >&2; exit 1; }
 for library in libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc++6; do
   field Depends | grep -q "$library" || fail "Depends lacks $library: $(field Depends)"
 done
-field Recommends | grep -q fonts-noto-cjk || fail "Recommends: $(field Recommends)"
+for recommended in fonts-noto-cjk qt6-translations-l10n; do
+  field Recommends | grep -q "$recommended" || fail "Recommends lacks $recommended: $(field Recommends)"
+done
 dpkg-deb -c "$deb" > "$work/contents"
 while read -r file; do
   grep -q " \./usr/$file\$" "$work/contents" || fail "the package lacks usr/$file"

@@ -443,7 +443,7 @@ class Form1Test : public QObject {
   }
 
   void fatalReportShowsThePlainTextMessage() {
-    QString title, text;
+    QString title, text, informative;
     Qt::TextFormat format = Qt::AutoText;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     // The box is modal; inspect and dismiss it from inside its own event loop.
@@ -455,6 +455,7 @@ class Form1Test : public QObject {
       }
       title = box->windowTitle();
       text = box->text();
+      informative = box->informativeText();
       format = box->textFormat();
       icon = box->icon();
       box->accept();
@@ -466,6 +467,7 @@ class Form1Test : public QObject {
     QCOMPARE(format, Qt::PlainText);
     QVERIFY2(text.contains(QStringLiteral("out of range")), qPrintable(text));
     QVERIFY2(text.contains(QStringLiteral("青 (Text3)")), qPrintable(text));
+    QCOMPARE(informative, QStringLiteral("colour-mixer ends when you close this message."));
   }
 
   void swatchShowsItsColourUnderAnyTheme_data() {
