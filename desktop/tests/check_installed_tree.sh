@@ -19,10 +19,19 @@ actual=$(cd "$prefix" && find . -type f | sed 's|^\./||' | sort)
 wanted=$(printf '%s\n' "${expected[@]}" | sort)
 [ "$actual" = "$wanted" ] || { printf 'unexpected installed files:\n%s\n' "$actual" >&2; exit 1; }
 
-desktop-file-validate "$prefix/share/applications/$id.desktop"
+# desktop-file-validate exits 0 on hints and warnings; any word from it fails here.
+report=$(desktop-file-validate "$prefix/share/applications/$id.desktop" 2>&1) &&
+  [ -z "$report" ] || { echo "$report" >&2; exit 1; }
+for key in 'Name\[ja\]' 'GenericName\[ja\]' 'Comment\[ja\]' 'Keywords\[ja\]'; do
+  grep -q "^$key=" "$prefix/share/applications/$id.desktop" || { echo "no $key" >&2; exit 1; }
+done
 # Warnings count as failures too: the metadata should pass a software centre untouched.
 report=$(appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/$id.metainfo.xml" 2>&1) ||
   { echo "$report" >&2; exit 1; }
 echo "$report"
 grep -q '<release version="1.00"' "$prefix/share/metainfo/$id.metainfo.xml"
+for element in name summary p; do
+  grep -q "<$element xml:lang=\"ja\">" "$prefix/share/metainfo/$id.metainfo.xml" ||
+    { echo "no Japanese $element in the metadata" >&2; exit 1; }
+done
 echo "installed tree: ok"

@@ -5,6 +5,7 @@ swatch's colour read from the screen's pixels.
 
 Usage: dbus-run-session -- tools/with-xvfb --window-manager end_to_end.py PATH-TO-colour-mixer
 """
+import contextlib
 import os
 import re
 import subprocess
@@ -14,6 +15,7 @@ import time
 import unittest
 
 import pyatspi
+from gi.repository import GLib
 
 PROGRAM = None
 DEADLINE = 20.0
@@ -26,14 +28,25 @@ HSCROLL_RECT = {"HScroll1": (56, 80, 161, 17), "HScroll2": (56, 104, 161, 17)}
 COMMAND1_CENTRE = (104 + 89 // 2, 160 + 33 // 2)
 # A point of the window's own background, clear of every control.
 BACKGROUND_POINT = (5, 200)
-# The accessible names by which assistive technology finds the controls.
-ACCESSIBLE = {"Text1": "Red value", "Text2": "Green value", "Text3": "Blue value",
-              "Text4": "Colour code", "HScroll1": "Red", "HScroll2": "Green", "HScroll3": "Blue"}
+ENGLISH = "en_US.UTF-8"
+JAPANESE = "ja_JP.UTF-8"
+# The accessible names by which assistive technology finds the controls, in each language.
+ACCESSIBLE = {
+    ENGLISH: {"Text1": "Red value", "Text2": "Green value", "Text3": "Blue value",
+              "Text4": "Colour code", "HScroll1": "Red", "HScroll2": "Green", "HScroll3": "Blue",
+              "Picture1": "Colour swatch"},
+    JAPANESE: {"Text1": "赤の値", "Text2": "緑の値", "Text3": "青の値", "Text4": "カラーコード",
+               "HScroll1": "赤の成分", "HScroll2": "緑の成分", "HScroll3": "青の成分",
+               "Picture1": "色見本"},
+}
 
 
 def wait_for(condition, what, deadline=DEADLINE):
     end = time.monotonic() + deadline
+    context = GLib.MainContext.default()
     while True:
+        while context.iteration(False):  # deliver the accessibility events that have come
+            pass
         try:
             value = condition()
         except Exception:  # the accessibility tree can be mid-update
@@ -52,9 +65,11 @@ def x(*args):
 class Program:
     """One run of colour-mixer, its window and its controls as assistive technology sees them."""
 
-    def __init__(self, *args):
+    def __init__(self, *args, language=ENGLISH):
         env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_ACCESSIBILITY="1",
-                   QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+                   QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", LANG=language, LC_ALL=language)
+        env.pop("LANGUAGE", None)
+        self.names = ACCESSIBLE[language]
         self.process = subprocess.Popen([PROGRAM, *args], env=env, stderr=subprocess.DEVNULL)
         self.window = wait_for(lambda: x("xdotool", "search", "--onlyvisible", "--pid",
                                          str(self.process.pid), "--name", "^Form1$").split()[0],
@@ -85,10 +100,13 @@ class Program:
         return found if len(found) >= 12 else None
 
     def text(self, name):
-        return self.controls[ACCESSIBLE[name]].queryText().getText(0, -1)
+        return self.control(name).queryText().getText(0, -1)
 
     def value(self, name):
-        return self.controls[ACCESSIBLE[name]].queryValue().currentValue
+        return self.control(name).queryValue().currentValue
+
+    def control(self, name):
+        return self.controls[self.names[name]]
 
     def pixel(self, point):
         px, py = self.origin[0] + point[0], self.origin[1] + point[1]
@@ -268,6 +286,73 @@ class RealDesktops(unittest.TestCase):
         p.wait_text("Text1", "3")
 
 
+class Languages(unittest.TestCase):
+    """The window as a screen reader user hears it, in Japanese and in English."""
+
+    @contextlib.contextmanager
+    def running(self, language):
+        """One program a language, gone before the next starts and takes its place on screen."""
+        p = Program(language=language)
+        try:
+            yield p
+        finally:
+            p.stop()
+
+    def test_the_failure_message_is_in_the_language(self):
+        for language, message in ((JAPANESE, "緑 (Text2) の文字列は数値ではありません。"),
+                                  (ENGLISH, "The text in 緑 (Text2) is not a number.")):
+            with self.subTest(language=language), self.running(language) as p:
+                p.control("Text2").queryEditableText().setTextContents("abc")
+                p.click(COMMAND1_CENTRE)
+                window, text = wait_for(lambda: p.message(message), "the message box")
+                self.assertEqual(window.name, "Form1")
+                self.assertEqual(window.getRole(), pyatspi.ROLE_ALERT)
+                x("xdotool", "key", "Return")
+                self.assertEqual(p.wait_exit(), 1)
+
+    def test_a_value_box_context_menu_is_in_the_language(self):
+        focused = []
+
+        def on_focus(event):
+            if event.detail1:
+                focused.append((event.source.getRoleName(), event.source.name))
+
+        pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
+        self.addCleanup(pyatspi.Registry.deregisterEventListener, on_focus,
+                        "object:state-changed:focused")
+        for language, first in ((JAPANESE, "すべてを選択"), (ENGLISH, "Select All")):
+            with self.subTest(language=language), self.running(language) as p:
+                p.click(BOX_CENTRE["Text1"])
+                wait_for(lambda: ("text", p.names["Text1"]) in focused, "the focus on Text1")
+                focused.clear()
+                # Qt leaves popup menus out of the window's children: the screen reader meets the
+                # menu through the focus of its first item that can be chosen.
+                x("xdotool", "key", "Menu")
+                x("xdotool", "key", "Down")
+                role, name = wait_for(lambda: next((f for f in focused if f[0] == "menu item"),
+                                                   None), "a focused menu item")
+                self.assertEqual(name.split("\t")[0], first)
+                x("xdotool", "key", "Escape")
+
+    def test_each_bar_is_labelled_by_its_caption_and_the_swatch_tells_its_colour(self):
+        for language, start, applied in (
+                (JAPANESE, "まだ色は適用されていません。", "赤 255、緑 128、青 0、カラーコード FF8000"),
+                (ENGLISH, "No colour has been applied yet.",
+                 "Red 255, green 128, blue 0: colour code FF8000")):
+            with self.subTest(language=language), self.running(language) as p:
+                for bar, caption in (("HScroll1", "赤"), ("HScroll2", "緑"), ("HScroll3", "青")):
+                    labels = [relation.getTarget(0).name
+                              for relation in p.control(bar).getRelationSet()
+                              if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY]
+                    self.assertEqual(labels, [caption])
+                swatch = p.control("Picture1")
+                self.assertEqual(swatch.description, start)
+                p.type_into("Text1", "255")
+                p.type_into("Text2", "128")
+                p.click(COMMAND1_CENTRE)
+                wait_for(lambda: swatch.description == applied, "the swatch's new description")
+
+
 class HostileText(unittest.TestCase):
     """Each case ends its program, so each starts one of its own."""
 
@@ -284,7 +369,7 @@ class HostileText(unittest.TestCase):
                 p = Program()
                 self.addCleanup(p.stop)
                 # Put in from outside, as assistive technology would; no keyboard types all this.
-                p.controls[ACCESSIBLE["Text1"]].queryEditableText().setTextContents(text)
+                p.control("Text1").queryEditableText().setTextContents(text)
                 p.click(COMMAND1_CENTRE)
                 window, message = wait_for(lambda: p.message(kind), "the message box")
                 self.assertIn("赤 (Text1)", message)
