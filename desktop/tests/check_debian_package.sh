@@ -22,9 +22,12 @@ fail() { echo "$*" >&2; exit 1; }
 for library in libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc++6; do
   field Depends | grep -q "$library" || fail "Depends lacks $library: $(field Depends)"
 done
-for recommended in fonts-noto-cjk qt6-translations-l10n; do
+for recommended in fonts-noto-cjk qt6-translations-l10n qt6-wayland; do
   field Recommends | grep -q "$recommended" || fail "Recommends lacks $recommended: $(field Recommends)"
 done
+# As a Debian packager would check it: any error or warning fails.
+report=$(lintian --fail-on error,warning --tag-display-limit 0 "$deb" 2>&1) ||
+  { echo "$report" >&2; fail "lintian reports errors or warnings"; }
 dpkg-deb -c "$deb" > "$work/contents"
 while read -r file; do
   grep -q " \./usr/$file\$" "$work/contents" || fail "the package lacks usr/$file"

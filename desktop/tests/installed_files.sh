@@ -6,5 +6,8 @@ installed_files() {
     "share/applications/$1.desktop" \
     "share/metainfo/$1.metainfo.xml" \
     "share/icons/hicolor/scalable/apps/$1.svg" \
-    share/doc/colour-mixer/copyright
+    share/doc/colour-mixer/copyright \
+    share/doc/colour-mixer/changelog.gz \
+    share/man/man1/colour-mixer.1.gz \
+    share/man/ja/man1/colour-mixer.1.gz
 }
