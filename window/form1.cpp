@@ -56,8 +56,12 @@ ColourBar* BarWidget(QWidget* window, const char* name, const QRect& geometry,
 
 Form1::Form1(Report report) : report_(std::move(report)) {
   setWindowTitle(QStringLiteral("Form1"));
-  // The controls never follow a resize, so the window does not offer one.
+  // The controls never follow a resize, so the window does not offer one, nor maximise: its
+  // frame has a title, minimise and close.
   setFixedSize(301, 208);
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                 Qt::WindowCloseButtonHint);
   QFont font;
   font.setPixelSize(kFontPixels);
   setFont(font);
