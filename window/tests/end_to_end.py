@@ -11,102 +11,36 @@ import re
 import subprocess
 import sys
 import tempfile
-import time
 import unittest
 
 import pyatspi
-from gi.repository import GLib
+
+from accessible_program import (BACKGROUND_POINT, ENGLISH, JAPANESE, SWATCH_CENTRE,
+                                AccessibleProgram, wait_for)
+from accessible_program import run as x
 
 PROGRAM = None
-DEADLINE = 20.0
 
-# Client-area pixel positions of the controls, as laid out in the window.
-SWATCH_CENTRE = (32 + 233 // 2, 8 + 65 // 2)
+# Client-area points of the controls, as laid out in the window.
 BOX_CENTRE = {"Text1": (252, 89), "Text2": (252, 113), "Text3": (252, 137), "Text4": (240, 177)}
 HSCROLL1_RIGHT_ARROW = (56 + 161 - 6, 88)
 HSCROLL_RECT = {"HScroll1": (56, 80, 161, 17), "HScroll2": (56, 104, 161, 17)}
 COMMAND1_CENTRE = (104 + 89 // 2, 160 + 33 // 2)
-# A point of the window's own background, clear of every control.
-BACKGROUND_POINT = (5, 200)
-ENGLISH = "en_US.UTF-8"
-JAPANESE = "ja_JP.UTF-8"
-# The accessible names by which assistive technology finds the controls, in each language.
-ACCESSIBLE = {
-    ENGLISH: {"Text1": "Red value", "Text2": "Green value", "Text3": "Blue value",
-              "Text4": "Colour code", "HScroll1": "Red", "HScroll2": "Green", "HScroll3": "Blue",
-              "Picture1": "Colour swatch"},
-    JAPANESE: {"Text1": "赤の値", "Text2": "緑の値", "Text3": "青の値", "Text4": "カラーコード",
-               "HScroll1": "赤の成分", "HScroll2": "緑の成分", "HScroll3": "青の成分",
-               "Picture1": "色見本"},
-}
 
 
-def wait_for(condition, what, deadline=DEADLINE):
-    end = time.monotonic() + deadline
-    context = GLib.MainContext.default()
-    while True:
-        while context.iteration(False):  # deliver the accessibility events that have come
-            pass
-        try:
-            value = condition()
-        except Exception:  # the accessibility tree can be mid-update
-            value = None
-        if value:
-            return value
-        if time.monotonic() > end:
-            raise AssertionError("timed out waiting for " + what)
-        time.sleep(0.05)
-
-
-def x(*args):
-    return subprocess.run(args, check=True, capture_output=True, text=True).stdout
-
-
-class Program:
-    """One run of colour-mixer, its window and its controls as assistive technology sees them."""
+class Program(AccessibleProgram):
+    """One run of colour-mixer on X11: its window, the screen's pixels and XTEST input."""
 
     def __init__(self, *args, language=ENGLISH):
-        env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_ACCESSIBILITY="1",
-                   QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", LANG=language, LC_ALL=language)
-        env.pop("LANGUAGE", None)
-        self.names = ACCESSIBLE[language]
-        self.process = subprocess.Popen([PROGRAM, *args], env=env, stderr=subprocess.DEVNULL)
+        super().__init__(PROGRAM, args, language, platform="xcb")
         self.window = wait_for(lambda: x("xdotool", "search", "--onlyvisible", "--pid",
                                          str(self.process.pid), "--name", "^Form1$").split()[0],
                                "the window")
-        self.app = wait_for(self._application, "colour-mixer on the accessibility bus")
-        self.controls = wait_for(self._controls, "the twelve controls")
         # xwininfo, not xdotool: under a reparenting window manager xdotool's position is off.
         info = x("xwininfo", "-id", self.window)
         field = lambda label: int(re.search(label + r":\s+(-?\d+)", info).group(1))
         self.origin = (field("Absolute upper-left X"), field("Absolute upper-left Y"))
         self.size = (field("Width"), field("Height"))
-
-    def _application(self):
-        desktop = pyatspi.Registry.getDesktop(0)
-        for app in desktop:
-            if app is not None and app.get_process_id() == self.process.pid:
-                return app
-        return None
-
-    def _controls(self):
-        frame = next(child for child in self.app if child.name == "Form1")
-        found = {}
-        pending = list(frame)
-        while pending:
-            node = pending.pop()
-            found[node.name] = node
-            pending.extend(node)
-        return found if len(found) >= 12 else None
-
-    def text(self, name):
-        return self.control(name).queryText().getText(0, -1)
-
-    def value(self, name):
-        return self.control(name).queryValue().currentValue
-
-    def control(self, name):
-        return self.controls[self.names[name]]
 
     def pixel(self, point):
         px, py = self.origin[0] + point[0], self.origin[1] + point[1]
@@ -137,26 +71,8 @@ class Program:
         x("xdotool", "type", "--delay", "20", text)
         wait_for(lambda: self.text(box) == text, f"{text!r} in {box}")
 
-    def message(self, words):
-        """The window and text of the message that contains the words, once it is shown."""
-        for window in self.app:
-            for node in pyatspi.findAllDescendants(window, lambda n: words in n.name):
-                return window, node.name
-        return None
-
-    def wait_text(self, box, expected):
-        wait_for(lambda: self.text(box) == expected, f"{expected!r} in {box}")
-
     def wait_swatch(self, expected):
         wait_for(lambda: self.swatch() == expected, f"swatch {expected}")
-
-    def wait_exit(self):
-        return self.process.wait(timeout=DEADLINE)
-
-    def stop(self):
-        if self.process.poll() is None:
-            self.process.kill()
-            self.wait_exit()
 
 
 class EndToEnd(unittest.TestCase):
