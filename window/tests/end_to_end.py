@@ -3,7 +3,7 @@
 real input events through XTEST (xdotool), controls read back over the accessibility bus, and the
 swatch's colour read from the screen's pixels.
 
-Usage: dbus-run-session -- tools/with-xvfb --window-manager end_to_end.py PATH-TO-colour-mixer
+Usage: tools/with-xvfb --window-manager dbus-run-session -- end_to_end.py PATH-TO-colour-mixer
 """
 import contextlib
 import os
@@ -15,8 +15,8 @@ import unittest
 
 import pyatspi
 
-from accessible_program import (BACKGROUND_POINT, ENGLISH, JAPANESE, SWATCH_CENTRE,
-                                AccessibleProgram, wait_for)
+from accessible_program import (BACKGROUND_POINT, ENGLISH, JAPANESE, LAYOUT, SWATCH_CENTRE,
+                                AccessibleProgram, Image, check_scaled_window, wait_for)
 from accessible_program import run as x
 
 PROGRAM = None
@@ -36,11 +36,21 @@ class Program(AccessibleProgram):
         self.window = wait_for(lambda: x("xdotool", "search", "--onlyvisible", "--pid",
                                          str(self.process.pid), "--name", "^Form1$").split()[0],
                                "the window")
+        left, top, width, height = self.geometry()
+        self.origin, self.size = (left, top), (width, height)
+
+    def geometry(self):
+        """Where the window's client area is on the screen: (left, top, width, height)."""
         # xwininfo, not xdotool: under a reparenting window manager xdotool's position is off.
         info = x("xwininfo", "-id", self.window)
         field = lambda label: int(re.search(label + r":\s+(-?\d+)", info).group(1))
-        self.origin = (field("Absolute upper-left X"), field("Absolute upper-left Y"))
-        self.size = (field("Width"), field("Height"))
+        return (field("Absolute upper-left X"), field("Absolute upper-left Y"), field("Width"),
+                field("Height"))
+
+    def extents(self, name):
+        # Qt reports X11 extents against the screen, whatever coordinates are asked for.
+        left, top, width, height = super().extents(name)
+        return (left - self.origin[0], top - self.origin[1], width, height)
 
     def pixel(self, point):
         px, py = self.origin[0] + point[0], self.origin[1] + point[1]
@@ -230,8 +240,11 @@ class Languages(unittest.TestCase):
         focused = []
 
         def on_focus(event):
-            if event.detail1:
-                focused.append((event.source.getRoleName(), event.source.name))
+            try:
+                if event.detail1:
+                    focused.append((event.source.getRoleName(), event.source.name))
+            except Exception:  # the source can be gone: an earlier program that was stopped
+                pass
 
         pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
         self.addCleanup(pyatspi.Registry.deregisterEventListener, on_focus,
@@ -267,6 +280,99 @@ class Languages(unittest.TestCase):
                 p.type_into("Text2", "128")
                 p.click(COMMAND1_CENTRE)
                 wait_for(lambda: swatch.description == applied, "the swatch's new description")
+
+
+def set_screen_dpi(dpi):
+    """Xft.dpi, which Qt reads when a program connects: 144 is a scale of 1.5, 192 of 2."""
+    x("xrdb", "-nocpp", "-merge", input=f"Xft.dpi: {dpi}\n")
+
+
+class Frame(unittest.TestCase):
+    """The window manager's frame offers only what a fixed window does, and nothing it sends
+    ends the program or moves a control."""
+
+    def setUp(self):
+        self.program = Program()
+        self.addCleanup(self.program.stop)
+
+    def test_the_frame_offers_no_maximise(self):
+        hints = x("xprop", "-id", self.program.window, "_MOTIF_WM_HINTS", "_NET_WM_ALLOWED_ACTIONS")
+        functions, decorations = (int(field, 16) for field in
+                                  re.search(r"= 0x\w+, (0x\w+), (0x\w+)", hints).groups())
+        self.assertFalse(functions & 0x10, "the maximise function")  # MWM_FUNC_MAXIMIZE
+        self.assertFalse(decorations & 0x40, "the maximise button")  # MWM_DECOR_MAXIMIZE
+        self.assertTrue(functions & 0x08 and functions & 0x20, "minimise and close")
+        self.assertNotIn("_NET_WM_ACTION_MAXIMIZE", hints)
+        self.assertIn("_NET_WM_ACTION_CLOSE", hints)
+
+    def test_what_the_window_manager_sends_moves_no_control(self):
+        p = self.program
+        title_bar = (p.origin[0] + 100, p.origin[1] - 10)
+        state = lambda: x("xprop", "-id", p.window, "_NET_WM_STATE")
+        for name, request, granted in (
+                ("maximise", lambda: x("wmctrl", "-i", "-r", p.window, "-b",
+                                       "add,maximized_vert,maximized_horz"), None),
+                # Granted: the manager moves the window to the corner, at its own size.
+                ("fullscreen", lambda: x("wmctrl", "-i", "-r", p.window, "-b", "add,fullscreen"),
+                 "_NET_WM_STATE_FULLSCREEN"),
+                ("double click on the title bar", lambda: x(
+                    "xdotool", "mousemove", *map(str, title_bar), "click", "--repeat", "2", "1"),
+                 None)):
+            with self.subTest(request=name):
+                request()
+                if granted:
+                    wait_for(lambda: granted in state(), name)
+                    self.assertEqual(p.geometry()[2:], p.size)
+                # wmctrl changes two properties at a time at most.
+                x("wmctrl", "-i", "-r", p.window, "-b", "remove,maximized_vert,maximized_horz")
+                x("wmctrl", "-i", "-r", p.window, "-b", "remove,fullscreen")
+                self.assertNotIn("MAXIMIZED", state())
+                wait_for(lambda: p.geometry() == (*p.origin, *p.size), "the window where it was")
+                self.assertIsNone(p.process.poll())
+                for control, rect in LAYOUT.items():
+                    self.assertEqual(p.extents(control), rect, control)
+        p.type_into("Text1", "9")
+        p.click(COMMAND1_CENTRE)
+        p.wait_text("Text4", "090000")
+        p.wait_swatch((9, 0, 0))
+
+    def test_the_window_has_its_own_icon(self):
+        icon = x("xprop", "-id", self.program.window, "-notype", "_NET_WM_ICON")
+        sizes = re.findall(r"Icon \((\d+) x \d+\)", icon)
+        self.assertIn("16", sizes)
+        self.assertIn("48", sizes)
+
+
+class HighDpi(unittest.TestCase):
+    """Qt scales the window with the screen's DPI; nothing is cut off or moved."""
+
+    def test_the_window_at_one_and_a_half_and_twice_the_scale(self):
+        self.addCleanup(set_screen_dpi, 96)
+        for dpi, scale in ((144, 1.5), (192, 2)):
+            with self.subTest(scale=scale):
+                set_screen_dpi(dpi)
+                p = Program()
+                try:
+                    # Extents are in the toolkit's unscaled pixels: the table's, as laid out.
+                    origin = p.control("Picture1").queryComponent().getExtents(
+                        pyatspi.DESKTOP_COORDS)
+                    for name, rect in LAYOUT.items():
+                        box = p.control(name).queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+                        self.assertEqual((box.x - origin.x + 32, box.y - origin.y + 8, box.width,
+                                          box.height), rect, name)
+                    p.control("Text1").queryEditableText().setTextContents("255")
+                    p.control("Text2").queryEditableText().setTextContents("128")
+                    p.control("Command1").queryAction().doAction(0)
+                    p.wait_text("Text4", "FF8000")
+                    shot = lambda: Image(subprocess.run(
+                        ["import", "-window", p.window, "-depth", "8", "ppm:-"], check=True,
+                        capture_output=True).stdout)
+                    wait_for(lambda: shot().pixel(round(SWATCH_CENTRE[0] * scale),
+                                                  round(SWATCH_CENTRE[1] * scale))
+                             == (255, 128, 0), "the swatch's colour")
+                    check_scaled_window(self, shot(), scale, (255, 128, 0))
+                finally:
+                    p.stop()
 
 
 class HostileText(unittest.TestCase):
