@@ -2,16 +2,18 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QImage>
+#include <QPixmap>
+#include <QResource>
 
 void SetProgramIdentity() {
   QApplication::setApplicationName(QStringLiteral("colour-mixer"));
   QApplication::setApplicationVersion(QStringLiteral(COLOUR_MIXER_VERSION));
   QGuiApplication::setDesktopFileName(QStringLiteral(COLOUR_MIXER_APP_ID));
-  // Rendered from the scalable icon when the program is built, so that no SVG renderer has to
-  // load at start-up.
   QIcon icon;
   for (const int size : {COLOUR_MIXER_ICON_SIZES}) {
-    icon.addFile(QStringLiteral(":/icons/colour-mixer-%1.png").arg(size), QSize(size, size));
+    const QResource pixels(QStringLiteral(":/icons/colour-mixer-%1.rgba").arg(size));
+    icon.addPixmap(QPixmap::fromImage(QImage(pixels.data(), size, size, QImage::Format_RGBA8888)));
   }
   QApplication::setWindowIcon(icon);
 }
