@@ -2,7 +2,6 @@
 // across the accepted forms; the window must end every cycle in the right state, and memory must
 // not grow once warmed up. Built with AddressSanitizer, LeakSanitizer checks for leaks at exit.
 #include <QApplication>
-#include <QFrame>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -13,6 +12,7 @@
 #include <functional>
 
 #include "window/form1.h"
+#include "window/swatch.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define COLOUR_MIXER_ASAN 1
@@ -75,7 +75,7 @@ class SoakTest : public QObject {
                           form.findChild<QScrollBar*>("HScroll3")};
     auto* command1 = form.findChild<QPushButton*>("Command1");
     auto* text4 = form.findChild<QLineEdit*>("Text4");
-    auto* swatch = form.findChild<QFrame*>("Picture1");
+    auto* swatch = form.findChild<Swatch*>("Picture1");
 
     int values[3] = {0, 0, 0};
     long warmedUpKiB = 0;
@@ -104,7 +104,7 @@ class SoakTest : public QObject {
         }
       }
       if (text4->text() != Code(values[0], values[1], values[2]) ||
-          swatch->palette().color(QPalette::Window) != QColor(values[0], values[1], values[2])) {
+          swatch->Colour() != QColor(values[0], values[1], values[2])) {
         QFAIL(qPrintable(QStringLiteral("cycle %1: code %2, expected %3")
                              .arg(cycle)
                              .arg(text4->text(), Code(values[0], values[1], values[2]))));
