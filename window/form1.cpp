@@ -172,8 +172,11 @@ bool Form1::SetText(Control box, std::string_view text) {
     return false;
   }
   edit->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
-  // A code longer than the box shows its first digits, not its last.
-  edit->setCursorPosition(0);
+  // A code longer than its box shows its first digits, not its last; a value box keeps its
+  // cursor at the end, where typing goes on.
+  if (box == Control::Text4) {
+    edit->setCursorPosition(0);
+  }
   return true;
 }
 
