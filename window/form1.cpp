@@ -58,10 +58,10 @@ Form1::Form1(Report report) : report_(std::move(report)) {
   setWindowTitle(QStringLiteral("Form1"));
   // The controls never follow a resize, so the window does not offer one, nor maximise: its
   // frame has a title, minimise and close.
-  setFixedSize(301, 208);
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
+  setFixedSize(301, 208);
   QFont font;
   font.setPixelSize(kFontPixels);
   setFont(font);
