@@ -11,7 +11,6 @@
 #include <QStyleOptionFrame>
 #include <QStyleOptionSlider>
 #include <QTest>
-#include <QTimer>
 #include <QWheelEvent>
 
 #include <memory>
@@ -21,6 +20,7 @@
 #include "window/fatal_error_report.h"
 #include "window/form1.h"
 #include "window/swatch.h"
+#include "window/tests/shown_report.h"
 
 Q_DECLARE_METATYPE(Control)
 Q_DECLARE_METATYPE(FailureKind)
@@ -443,31 +443,14 @@ class Form1Test : public QObject {
   }
 
   void fatalReportShowsThePlainTextMessage() {
-    QString title, text, informative;
-    Qt::TextFormat format = Qt::AutoText;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    // The box is modal; inspect and dismiss it from inside its own event loop.
-    QTimer dismiss;
-    connect(&dismiss, &QTimer::timeout, this, [&] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      if (box == nullptr) {
-        return;
-      }
-      title = box->windowTitle();
-      text = box->text();
-      informative = box->informativeText();
-      format = box->textFormat();
-      icon = box->icon();
-      box->accept();
-    });
-    dismiss.start(10);
-    FatalErrorReport(form_.get(), {FailureKind::OutOfRange, Control::Text3});
-    QCOMPARE(title, QStringLiteral("Form1"));
-    QCOMPARE(icon, QMessageBox::Critical);
-    QCOMPARE(format, Qt::PlainText);
-    QVERIFY2(text.contains(QStringLiteral("out of range")), qPrintable(text));
-    QVERIFY2(text.contains(QStringLiteral("青 (Text3)")), qPrintable(text));
-    QCOMPARE(informative, QStringLiteral("colour-mixer ends when you close this message."));
+    const ShownReport shown =
+        ShowAndDismissReport(form_.get(), {FailureKind::OutOfRange, Control::Text3});
+    QCOMPARE(shown.title, QStringLiteral("Form1"));
+    QCOMPARE(shown.icon, QMessageBox::Critical);
+    QCOMPARE(shown.format, Qt::PlainText);
+    QVERIFY2(shown.text.contains(QStringLiteral("out of range")), qPrintable(shown.text));
+    QVERIFY2(shown.text.contains(QStringLiteral("青 (Text3)")), qPrintable(shown.text));
+    QCOMPARE(shown.informative, QStringLiteral("colour-mixer ends when you close this message."));
   }
 
   void swatchShowsItsColourUnderAnyTheme_data() {

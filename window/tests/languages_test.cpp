@@ -5,12 +5,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTest>
-#include <QTimer>
 
 #include <memory>
 #include <optional>
@@ -19,6 +17,7 @@
 #include "window/failure_message.h"
 #include "window/fatal_error_report.h"
 #include "window/form1.h"
+#include "window/tests/shown_report.h"
 #include "window/translations.h"
 
 Q_DECLARE_METATYPE(Control)
@@ -107,23 +106,11 @@ class LanguagesTest : public QObject {
     const QString informative =
         QStringLiteral("このメッセージを閉じると colour-mixer は終了します。");
     Start("ja_JP");
-    QString title, text, shownInformative;
-    QTimer dismiss;
-    connect(&dismiss, &QTimer::timeout, this, [&] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      if (box == nullptr) {
-        return;
-      }
-      title = box->windowTitle();
-      text = box->text();
-      shownInformative = box->informativeText();
-      box->accept();
-    });
-    dismiss.start(10);
-    FatalErrorReport(form_.get(), {FailureKind::NotANumber, Control::Text2});
-    QCOMPARE(title, QStringLiteral("Form1"));
-    QCOMPARE(text, FailureMessage({FailureKind::NotANumber, Control::Text2}));
-    QCOMPARE(shownInformative, informative);
+    const ShownReport shown =
+        ShowAndDismissReport(form_.get(), {FailureKind::NotANumber, Control::Text2});
+    QCOMPARE(shown.title, QStringLiteral("Form1"));
+    QCOMPARE(shown.text, FailureMessage({FailureKind::NotANumber, Control::Text2}));
+    QCOMPARE(shown.informative, informative);
   }
 
   void qtsOwnTextsFollowTheLocale_data() {
