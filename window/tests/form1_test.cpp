@@ -17,7 +17,6 @@
 #include <vector>
 
 #include "window/colour_bar.h"
-#include "window/fatal_error_report.h"
 #include "window/form1.h"
 #include "window/swatch.h"
 #include "window/tests/shown_report.h"

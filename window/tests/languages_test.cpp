@@ -15,7 +15,6 @@
 
 #include "window/failure.h"
 #include "window/failure_message.h"
-#include "window/fatal_error_report.h"
 #include "window/form1.h"
 #include "window/tests/shown_report.h"
 #include "window/translations.h"
