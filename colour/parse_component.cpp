@@ -1,7 +1,6 @@
 #include "colour/parse_component.h"
 
 #include <optional>
-#include <string>
 
 #include "colour/utf8.h"
 
@@ -62,41 +61,40 @@ std::optional<int> DigitValue(char32_t c) {
 
 }  // namespace
 
+// One pass over the text: blanks, a sign, digits, blanks. Anything out of that order, or any
+// other character, is not a number.
 Result<Component, ComponentError> ParseComponent(std::string_view text) {
-  const std::optional<std::u32string> decoded = DecodeUtf8(text);
-  if (!decoded) {
-    return ComponentError::NotANumber;
-  }
-  std::u32string_view rest = *decoded;
-  while (!rest.empty() && IsBlank(rest.front())) {
-    rest.remove_prefix(1);
-  }
-  while (!rest.empty() && IsBlank(rest.back())) {
-    rest.remove_suffix(1);
-  }
-  if (rest.empty()) {
-    return ComponentError::NotANumber;
-  }
-
-  const bool negative = IsMinus(rest.front());
-  if (negative || IsPlus(rest.front())) {
-    rest.remove_prefix(1);
-  }
-  if (rest.empty()) {
-    return ComponentError::NotANumber;
-  }
-
+  enum class Part { LeadingBlanks, Sign, Digits, TrailingBlanks };
+  Part part = Part::LeadingBlanks;
+  bool negative = false;
   // The magnitude stops growing once past the range, so any number of digits is safe.
   constexpr long kLimit = 32768;
   long magnitude = 0;
-  for (const char32_t c : rest) {
-    const std::optional<int> digit = DigitValue(c);
-    if (!digit) {
+  while (!text.empty()) {
+    const std::optional<char32_t> c = TakeCodePoint(text);
+    if (!c) {
       return ComponentError::NotANumber;
     }
-    if (magnitude <= kLimit) {
-      magnitude = magnitude * 10 + *digit;
+    const std::optional<int> digit = DigitValue(*c);
+    if (digit && part != Part::TrailingBlanks) {
+      part = Part::Digits;
+      if (magnitude <= kLimit) {
+        magnitude = magnitude * 10 + *digit;
+      }
+    } else if (IsBlank(*c) && part != Part::Sign) {
+      // Before the number or after it, never between the sign and the digits.
+      if (part == Part::Digits) {
+        part = Part::TrailingBlanks;
+      }
+    } else if ((IsMinus(*c) || IsPlus(*c)) && part == Part::LeadingBlanks) {
+      part = Part::Sign;
+      negative = IsMinus(*c);
+    } else {
+      return ComponentError::NotANumber;
     }
+  }
+  if (part != Part::Digits && part != Part::TrailingBlanks) {
+    return ComponentError::NotANumber;
   }
   const long value = negative ? -magnitude : magnitude;
   if (value < -kLimit || value > kLimit - 1) {

@@ -2,10 +2,27 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 
 namespace {
+
+// The code points of the whole text, or nothing at its first ill-formed sequence.
+std::optional<std::u32string> DecodeAll(std::string_view text) {
+  std::u32string decoded;
+  while (!text.empty()) {
+    const std::size_t before = text.size();
+    const std::optional<char32_t> point = TakeCodePoint(text);
+    if (!point) {
+      EXPECT_EQ(text.size(), before) << "an ill-formed start must leave the text as it was";
+      return std::nullopt;
+    }
+    decoded += *point;
+  }
+  return decoded;
+}
 
 struct Decoded {
   const char* name;
@@ -17,16 +34,16 @@ std::ostream& operator<<(std::ostream& os, const Decoded& row) {
   return os << row.name;
 }
 
-class DecodeUtf8Accepts : public testing::TestWithParam<Decoded> {};
+class TakeCodePointAccepts : public testing::TestWithParam<Decoded> {};
 
-TEST_P(DecodeUtf8Accepts, GivesTheCodePoints) {
-  const auto decoded = DecodeUtf8(GetParam().bytes);
+TEST_P(TakeCodePointAccepts, GivesTheCodePoints) {
+  const auto decoded = DecodeAll(GetParam().bytes);
   ASSERT_TRUE(decoded.has_value());
   EXPECT_EQ(*decoded, GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Sequences, DecodeUtf8Accepts,
+    Sequences, TakeCodePointAccepts,
     testing::Values(Decoded{"Empty", "", U""}, Decoded{"Ascii", "a1", U"a1"},
                     Decoded{"Nul", std::string("\0", 1), std::u32string(1, U'\0')},
                     Decoded{"TwoBytesLowest", "\xC2\x80", U"\u0080"},
@@ -48,13 +65,13 @@ std::ostream& operator<<(std::ostream& os, const IllFormed& row) {
   return os << row.name;
 }
 
-class DecodeUtf8Refuses : public testing::TestWithParam<IllFormed> {};
+class TakeCodePointRefuses : public testing::TestWithParam<IllFormed> {};
 
-TEST_P(DecodeUtf8Refuses, GivesNothing) {
-  EXPECT_FALSE(DecodeUtf8(GetParam().bytes).has_value());
+TEST_P(TakeCodePointRefuses, GivesNothing) {
+  EXPECT_FALSE(DecodeAll(GetParam().bytes).has_value());
 }
 
-INSTANTIATE_TEST_SUITE_P(Sequences, DecodeUtf8Refuses,
+INSTANTIATE_TEST_SUITE_P(Sequences, TakeCodePointRefuses,
                          testing::Values(IllFormed{"StrayContinuation", "1\x80"},
                                          IllFormed{"InvalidLead", "\xFF"},
                                          IllFormed{"FiveByteLead", "\xF8\x88\x80\x80\x80"},
