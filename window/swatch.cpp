@@ -71,8 +71,9 @@ void Swatch::paintEvent(QPaintEvent*) {
   const QRect all = rect();
   // Sunken: the light falls from the top left, so the deeper shade is on those sides.
   painter.fillRect(all, Edge(background));
-  painter.fillRect(QRect(all.topLeft(), QSize(all.width(), kEdgeWidth)), DeepEdge(background));
-  painter.fillRect(QRect(all.topLeft(), QSize(kEdgeWidth, all.height())), DeepEdge(background));
+  const QColor deep = DeepEdge(background);
+  painter.fillRect(QRect(all.topLeft(), QSize(all.width(), kEdgeWidth)), deep);
+  painter.fillRect(QRect(all.topLeft(), QSize(kEdgeWidth, all.height())), deep);
   painter.fillRect(all.adjusted(kEdgeWidth, kEdgeWidth, -kEdgeWidth, -kEdgeWidth),
                    colour_.value_or(background));
 }
