@@ -17,7 +17,15 @@ LAYOUT = {
     "Label2": (16, 104, 57, 17), "Label3": (16, 128, 57, 17), "HScroll1": (56, 80, 161, 17),
     "HScroll2": (56, 104, 161, 17), "HScroll3": (56, 128, 161, 17), "Text4": (200, 168, 81, 18),
 }
-SWATCH_CENTRE = (32 + 233 // 2, 8 + 65 // 2)
+
+
+def centre(name):
+    """The client-area point in the middle of a control."""
+    left, top, width, height = LAYOUT[name]
+    return (left + width // 2, top + height // 2)
+
+
+SWATCH_CENTRE = centre("Picture1")
 # A point of the window's own background, clear of every control.
 BACKGROUND_POINT = (5, 200)
 
@@ -188,6 +196,7 @@ def check_scaled_window(test, image, scale, swatch_colour):
     test.assertIsNotNone(ink, "no text on Command1")
     test.assertGreater(ink[0], button[0] + 2 * scale)
     test.assertLess(ink[2], button[0] + button[2] - 2 * scale)
+    background = image.pixel(round(BACKGROUND_POINT[0] * scale), round(BACKGROUND_POINT[1] * scale))
     for row in ("1", "2", "3"):
         caption_left, caption_top, _, caption_height = LAYOUT["Label" + row]
         bar_left = LAYOUT["HScroll" + row][0]
@@ -201,6 +210,4 @@ def check_scaled_window(test, image, scale, swatch_colour):
         # The bar is painted over the caption's box from its own left end.
         bar_top, bar_height = LAYOUT["HScroll" + row][1], LAYOUT["HScroll" + row][3]
         column = image.pixel(round((bar_left + 1) * scale), round((bar_top + bar_height / 2) * scale))
-        background = image.pixel(round(BACKGROUND_POINT[0] * scale),
-                                 round(BACKGROUND_POINT[1] * scale))
         test.assertNotEqual(column, background, f"no bar over the caption in row {row}")

@@ -16,16 +16,14 @@ import unittest
 import pyatspi
 
 from accessible_program import (BACKGROUND_POINT, ENGLISH, JAPANESE, LAYOUT, SWATCH_CENTRE,
-                                AccessibleProgram, Image, check_scaled_window, wait_for)
+                                AccessibleProgram, Image, centre, check_scaled_window, wait_for)
 from accessible_program import run as x
 
 PROGRAM = None
 
 # Client-area points of the controls, as laid out in the window.
-BOX_CENTRE = {"Text1": (252, 89), "Text2": (252, 113), "Text3": (252, 137), "Text4": (240, 177)}
 HSCROLL1_RIGHT_ARROW = (56 + 161 - 6, 88)
-HSCROLL_RECT = {"HScroll1": (56, 80, 161, 17), "HScroll2": (56, 104, 161, 17)}
-COMMAND1_CENTRE = (104 + 89 // 2, 160 + 33 // 2)
+COMMAND1_CENTRE = centre("Command1")
 
 
 class Program(AccessibleProgram):
@@ -76,7 +74,7 @@ class Program(AccessibleProgram):
           "click", "1")
 
     def type_into(self, box, text):
-        self.click(BOX_CENTRE[box])
+        self.click(centre(box))
         x("xdotool", "key", "ctrl+a", "BackSpace")
         x("xdotool", "type", "--delay", "20", text)
         wait_for(lambda: self.text(box) == text, f"{text!r} in {box}")
@@ -163,7 +161,7 @@ class RealDesktops(unittest.TestCase):
         self.addCleanup(p.stop)
         # As copied from a spreadsheet cell: the number and a line break.
         subprocess.run(["xclip", "-selection", "clipboard"], input=b"128\r\n", check=True)
-        p.click(BOX_CENTRE["Text1"])
+        p.click(centre("Text1"))
         x("xdotool", "key", "ctrl+a", "ctrl+v")
         wait_for(lambda: p.text("Text1").startswith("128"), "the pasted text")
         p.click(COMMAND1_CENTRE)
@@ -189,15 +187,15 @@ class RealDesktops(unittest.TestCase):
         self.addCleanup(p.stop)
         p.click(COMMAND1_CENTRE)  # the focus on Command1; the next Tab goes to HScroll1
         p.wait_text("Text4", "000000")
-        unfocused = {bar: p.region(rect) for bar, rect in HSCROLL_RECT.items()}
+        unfocused = {bar: p.region(LAYOUT[bar]) for bar in ("HScroll1", "HScroll2")}
         x("xdotool", "key", "Tab")
-        wait_for(lambda: p.region(HSCROLL_RECT["HScroll1"]) != unfocused["HScroll1"],
+        wait_for(lambda: p.region(LAYOUT["HScroll1"]) != unfocused["HScroll1"],
                  "the focus drawn on HScroll1")
-        on_first = p.region(HSCROLL_RECT["HScroll2"])
+        on_first = p.region(LAYOUT["HScroll2"])
         x("xdotool", "key", "Tab")
-        wait_for(lambda: p.region(HSCROLL_RECT["HScroll1"]) == unfocused["HScroll1"],
+        wait_for(lambda: p.region(LAYOUT["HScroll1"]) == unfocused["HScroll1"],
                  "the focus gone from HScroll1")
-        self.assertNotEqual(p.region(HSCROLL_RECT["HScroll2"]), on_first)
+        self.assertNotEqual(p.region(LAYOUT["HScroll2"]), on_first)
 
     def test_a_horizontal_wheel_moves_a_bar_the_way_it_points(self):
         p = Program()
@@ -251,7 +249,7 @@ class Languages(unittest.TestCase):
                         "object:state-changed:focused")
         for language, first in ((JAPANESE, "すべてを選択"), (ENGLISH, "Select All")):
             with self.subTest(language=language), self.running(language) as p:
-                p.click(BOX_CENTRE["Text1"])
+                p.click(centre("Text1"))
                 wait_for(lambda: ("text", p.names["Text1"]) in focused, "the focus on Text1")
                 focused.clear()
                 # Qt leaves popup menus out of the window's children: the screen reader meets the
