@@ -11,8 +11,8 @@
 #include "colour/decimal_text.h"
 #include "colour/pack_colour.h"
 #include "colour/parse_component.h"
-#include "window/form1.h"
-#include "window/handlers.h"
+#include "window/form/form1.h"
+#include "window/handlers/handlers.h"
 
 namespace {
 

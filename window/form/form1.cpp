@@ -1,0 +1,198 @@
+#include "window/form/form1.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+#include <initializer_list>
+#include <utility>
+
+#include "window/form/apply_button.h"
+#include "window/form/colour_bar.h"
+#include "window/form/swatch.h"
+#include "window/handlers/handlers.h"
+
+namespace {
+
+// The layout is in pixels, so the text is too: at this size the captions, "Command1", any value
+// from -32768 to 32767 and a six-digit code fit their boxes, whatever point size the desktop
+// asks for. The family stays the desktop's; Qt scales pixels with the screen like the layout.
+constexpr int kFontPixels = 12;
+// Fixes the kanji to their Japanese forms; font matching falls back where it is missing.
+constexpr char kCaptionFamily[] = "Noto Sans CJK JP";
+
+template <class Widget>
+Widget* Place(QWidget* window, const char* name, const QRect& geometry) {
+  auto* widget = new Widget(window);
+  widget->setObjectName(QString::fromLatin1(name));
+  widget->setGeometry(geometry);
+  return widget;
+}
+
+QLineEdit* ValueBoxWidget(QWidget* window, const char* name, const QRect& geometry,
+                          const QString& accessibleName) {
+  auto* box = Place<QLineEdit>(window, name, geometry);
+  box->setText(QStringLiteral("0"));
+  box->setAccessibleName(accessibleName);
+  return box;
+}
+
+QLabel* CaptionWidget(QWidget* window, const char* name, const QRect& geometry, Row row) {
+  auto* label = Place<QLabel>(window, name, geometry);
+  label->setText(QString::fromUtf8(Caption(row)));
+  QFont font;
+  font.setFamily(QString::fromLatin1(kCaptionFamily));
+  label->setFont(font);
+  return label;
+}
+
+ColourBar* BarWidget(QWidget* window, const char* name, const QRect& geometry,
+                     const QString& accessibleName) {
+  auto* bar = Place<ColourBar>(window, name, geometry);
+  bar->setAccessibleName(accessibleName);
+  return bar;
+}
+
+}  // namespace
+
+Form1::Form1(Report report) : report_(std::move(report)) {
+  setWindowTitle(QStringLiteral("Form1"));
+  // The controls never follow a resize, so the window does not offer one, nor maximise: its
+  // frame has a title, minimise and close.
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                 Qt::WindowCloseButtonHint);
+  setFixedSize(301, 208);
+  QFont font;
+  font.setPixelSize(kFontPixels);
+  setFont(font);
+  CreateControls();
+  Bind();
+}
+
+// Created in the order of the tab index: each caption before its bar, so the bar is drawn above
+// the caption where their boxes overlap.
+void Form1::CreateControls() {
+  picture1_ = Place<Swatch>(this, "Picture1", {32, 8, 233, 65});
+  picture1_->setAccessibleName(tr("Colour swatch"));
+
+  text1_ = ValueBoxWidget(this, "Text1", {224, 80, 57, 18}, tr("Red value"));
+  text2_ = ValueBoxWidget(this, "Text2", {224, 104, 57, 18}, tr("Green value"));
+  text3_ = ValueBoxWidget(this, "Text3", {224, 128, 57, 18}, tr("Blue value"));
+
+  command1_ = Place<ApplyButton>(this, "Command1", {104, 160, 89, 33});
+  command1_->setText(QStringLiteral("Command1"));
+
+  label1_ = CaptionWidget(this, "Label1", {16, 80, 57, 17}, Row::Red);
+  label2_ = CaptionWidget(this, "Label2", {16, 104, 57, 17}, Row::Green);
+  label3_ = CaptionWidget(this, "Label3", {16, 128, 57, 17}, Row::Blue);
+
+  hscroll1_ = BarWidget(this, "HScroll1", {56, 80, 161, 17}, tr("Red", "the red bar"));
+  hscroll2_ = BarWidget(this, "HScroll2", {56, 104, 161, 17}, tr("Green", "the green bar"));
+  hscroll3_ = BarWidget(this, "HScroll3", {56, 128, 161, 17}, tr("Blue", "the blue bar"));
+  // A screen reader then names each bar's visible caption with it.
+  label1_->setBuddy(hscroll1_);
+  label2_->setBuddy(hscroll2_);
+  label3_->setBuddy(hscroll3_);
+
+  text4_ = Place<QLineEdit>(this, "Text4", {200, 168, 81, 18});
+  text4_->setAccessibleName(tr("Colour code"));
+
+  QWidget* order[] = {text1_, text2_, text3_, command1_, hscroll1_, hscroll2_, hscroll3_, text4_};
+  for (std::size_t i = 1; i < std::size(order); ++i) {
+    setTabOrder(order[i - 1], order[i]);
+  }
+}
+
+void Form1::Bind() {
+  connect(command1_, &QPushButton::clicked, this, [this] { Deliver(ApplyColour(*this)); });
+  const std::pair<ColourBar*, Row> bars[] = {
+      {hscroll1_, Row::Red}, {hscroll2_, Row::Green}, {hscroll3_, Row::Blue}};
+  for (const auto& [bar, row] : bars) {
+    connect(bar, &QScrollBar::valueChanged, this,
+            [this, row = row] { Deliver(BarChanged(*this, row)); });
+  }
+}
+
+void Form1::Deliver(const std::optional<Failure>& failure) {
+  if (!failure) {
+    return;
+  }
+  // The program ends with this report: no later notification may run a handler, and no bar
+  // may move away from the value its box shows. A held arrow's release goes to the modal message
+  // box, so its auto-repeat would otherwise keep stepping the bar underneath.
+  for (ColourBar* bar : {hscroll1_, hscroll2_, hscroll3_}) {
+    bar->StopRepeating();
+  }
+  for (QObject* control :
+       std::initializer_list<QObject*>{command1_, hscroll1_, hscroll2_, hscroll3_}) {
+    disconnect(control, nullptr, this, nullptr);
+  }
+  report_(this, *failure);
+}
+
+QLineEdit* Form1::Box(Control control) const {
+  switch (control) {
+    case Control::Text1:
+      return text1_;
+    case Control::Text2:
+      return text2_;
+    case Control::Text3:
+      return text3_;
+    case Control::Text4:
+      return text4_;
+    default:
+      return nullptr;
+  }
+}
+
+ColourBar* Form1::ScrollBar(Control control) const {
+  switch (control) {
+    case Control::HScroll1:
+      return hscroll1_;
+    case Control::HScroll2:
+      return hscroll2_;
+    case Control::HScroll3:
+      return hscroll3_;
+    default:
+      return nullptr;
+  }
+}
+
+std::optional<std::string> Form1::GetText(Control box) {
+  const QLineEdit* edit = Box(box);
+  if (edit == nullptr) {
+    return std::nullopt;
+  }
+  return edit->text().toStdString();
+}
+
+bool Form1::SetText(Control box, std::string_view text) {
+  QLineEdit* edit = Box(box);
+  if (edit == nullptr) {
+    return false;
+  }
+  edit->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+  // A code longer than its box shows its first digits, not its last; a value box keeps its
+  // cursor at the end, where typing goes on.
+  if (box == Control::Text4) {
+    edit->setCursorPosition(0);
+  }
+  return true;
+}
+
+std::optional<Component> Form1::GetValue(Control bar) {
+  const ColourBar* scrollBar = ScrollBar(bar);
+  if (scrollBar == nullptr) {
+    return std::nullopt;
+  }
+  return static_cast<Component>(scrollBar->value());
+}
+
+bool Form1::SetBackColour(ColourValue colour) {
+  // A packed colour never uses the top byte; one that does is not a colour.
+  if (colour > 0xFFFFFF) {
+    return false;
+  }
+  picture1_->SetColour(QColor(colour & 0xFF, (colour >> 8) & 0xFF, colour >> 16));
+  return true;
+}

@@ -1,0 +1,18 @@
+#include <QLocale>
+
+#include "window/form/fatal_error_report.h"
+#include "window/form/form1.h"
+#include "window/platform/wayland_maximise_guard.h"
+#include "window/program/display.h"
+#include "window/program/program_identity.h"
+#include "window/program/translations.h"
+
+int main(int argc, char* argv[]) {
+  const std::unique_ptr<QApplication> app = OpenDisplay(argc, argv);
+  SetProgramIdentity();
+  const Translations translations(QLocale::system());
+  Form1 form(FatalErrorReport);
+  form.show();
+  TakeBackMaximiseOnWayland(form.windowHandle());
+  return QApplication::exec();
+}
