@@ -12,5 +12,4 @@ void FatalErrorReport(QWidget* window, const Failure& failure) {
   box.setInformativeText(QCoreApplication::translate(
       "FatalErrorReport", "colour-mixer ends when you close this message."));
   box.exec();
-  QCoreApplication::exit(1);
 }

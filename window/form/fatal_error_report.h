@@ -3,6 +3,6 @@
 class QWidget;
 struct Failure;
 
-// Shows a modal critical message naming the failure, as plain text; once the user dismisses it,
-// asks the event loop to end the program with status 1.
+// Shows a modal critical message naming the failure, as plain text, and returns once the user
+// dismisses it. Ending the program is the caller's part.
 void FatalErrorReport(QWidget* window, const Failure& failure);

@@ -11,7 +11,11 @@ int main(int argc, char* argv[]) {
   const std::unique_ptr<QApplication> app = OpenDisplay(argc, argv);
   SetProgramIdentity();
   const Translations translations(QLocale::system());
-  Form1 form(FatalErrorReport);
+  // A failure ends the program with status 1 once its report is closed.
+  Form1 form([](QWidget* window, const Failure& failure) {
+    FatalErrorReport(window, failure);
+    QApplication::exit(1);
+  });
   form.show();
   TakeBackMaximiseOnWayland(form.windowHandle());
   return QApplication::exec();

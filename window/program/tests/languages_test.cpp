@@ -99,12 +99,19 @@ class LanguagesTest : public QObject {
     QCOMPARE(FailureMessage({kind, control}), message);
   }
 
-  // The report ends the event loop for good, so this can run only once a test program; the English
-  // report is the window's own test.
-  void theReportIsInJapanese() {
-    const QString informative =
-        QStringLiteral("このメッセージを閉じると colour-mixer は終了します。");
-    Start("ja_JP");
+  // Shown twice in one test program: the report itself ends nothing.
+  void theReportIsInTheLanguage_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("informative");
+    QTest::newRow("ja") << "ja_JP"
+                        << QStringLiteral("このメッセージを閉じると colour-mixer は終了します。");
+    QTest::newRow("en") << "en_US"
+                        << QStringLiteral("colour-mixer ends when you close this message.");
+  }
+  void theReportIsInTheLanguage() {
+    QFETCH(QString, locale);
+    QFETCH(QString, informative);
+    Start(qPrintable(locale));
     const ShownReport shown =
         ShowAndDismissReport(form_.get(), {FailureKind::NotANumber, Control::Text2});
     QCOMPARE(shown.title, QStringLiteral("Form1"));
