@@ -7,26 +7,44 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include <initializer_list>
+#include <utility>
+
+#include "window/form/layout.h"
+
+namespace {
+
+void Place(QWidget* widget, const layout::Rect& rect) {
+  widget->setGeometry(rect.left, rect.top, rect.width, rect.height);
+}
+
+QScrollBar* Bar(QWidget* window) {
+  auto* bar = new QScrollBar(Qt::Horizontal, window);
+  bar->setRange(0, 255);
+  return bar;
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QWidget window;
   window.setWindowTitle(QStringLiteral("Form1"));
-  window.setFixedSize(301, 208);
-  (new QFrame(&window))->setGeometry(32, 8, 233, 65);
-  for (int row = 0; row < 3; ++row) {
-    (new QLineEdit(QStringLiteral("0"), &window))->setGeometry(224, 80 + 24 * row, 57, 18);
+  window.setFixedSize(layout::kWindowWidth, layout::kWindowHeight);
+  Place(new QFrame(&window), layout::kPicture1);
+  for (const layout::Rect& box : {layout::kText1, layout::kText2, layout::kText3}) {
+    Place(new QLineEdit(QStringLiteral("0"), &window), box);
   }
-  (new QPushButton(QStringLiteral("Command1"), &window))->setGeometry(104, 160, 89, 33);
-  const char* captions[] = {"赤", "緑", "青"};
-  for (int row = 0; row < 3; ++row) {
-    (new QLabel(QString::fromUtf8(captions[row]), &window))->setGeometry(16, 80 + 24 * row, 57, 17);
+  Place(new QPushButton(QStringLiteral("Command1"), &window), layout::kCommand1);
+  const std::pair<const char*, layout::Rect> captions[] = {
+      {"赤", layout::kLabel1}, {"緑", layout::kLabel2}, {"青", layout::kLabel3}};
+  for (const auto& [caption, rect] : captions) {
+    Place(new QLabel(QString::fromUtf8(caption), &window), rect);
   }
-  for (int row = 0; row < 3; ++row) {
-    auto* bar = new QScrollBar(Qt::Horizontal, &window);
-    bar->setRange(0, 255);
-    bar->setGeometry(56, 80 + 24 * row, 161, 17);
+  for (const layout::Rect& bar : {layout::kHScroll1, layout::kHScroll2, layout::kHScroll3}) {
+    Place(Bar(&window), bar);
   }
-  (new QLineEdit(&window))->setGeometry(200, 168, 81, 18);
+  Place(new QLineEdit(&window), layout::kText4);
   window.show();
   return QApplication::exec();
 }

@@ -1,6 +1,7 @@
 """What the end-to-end tests share, on X11 and on Wayland: waiting for a condition with a deadline,
 the window's layout, and one run of the program with its controls as assistive technology reads
 them over the accessibility bus (AT-SPI)."""
+import json
 import os
 import subprocess
 import time
@@ -10,13 +11,23 @@ from gi.repository import GLib
 
 DEADLINE = 20.0
 
+
+
+def _read_layout():
+    """The table the window is built from, as its build writes it for the tests."""
+    path = os.environ.get("COLOUR_MIXER_LAYOUT")
+    if not path:
+        raise SystemExit("COLOUR_MIXER_LAYOUT names no layout file; ctest sets it")
+    with open(path, encoding="utf-8") as table:
+        return json.load(table)
+
+
+_TABLE = _read_layout()
+WINDOW_SIZE = tuple(_TABLE["window"])
 # Client-area positions of the controls, as laid out in the window: (left, top, width, height).
-LAYOUT = {
-    "Picture1": (32, 8, 233, 65), "Text1": (224, 80, 57, 18), "Text2": (224, 104, 57, 18),
-    "Text3": (224, 128, 57, 18), "Command1": (104, 160, 89, 33), "Label1": (16, 80, 57, 17),
-    "Label2": (16, 104, 57, 17), "Label3": (16, 128, 57, 17), "HScroll1": (56, 80, 161, 17),
-    "HScroll2": (56, 104, 161, 17), "HScroll3": (56, 128, 161, 17), "Text4": (200, 168, 81, 18),
-}
+LAYOUT = {name: tuple(rect) for name, rect in _TABLE["controls"].items()}
+# A point of the window's own background, clear of every control.
+BACKGROUND_POINT = tuple(_TABLE["background"])
 
 
 def centre(name):
@@ -25,9 +36,13 @@ def centre(name):
     return (left + width // 2, top + height // 2)
 
 
+def right_arrow(bar):
+    """The client-area point in the middle of a bar's right arrow, as wide as the bar is high."""
+    left, top, width, height = LAYOUT[bar]
+    return (left + width - height // 2, top + height // 2)
+
+
 SWATCH_CENTRE = centre("Picture1")
-# A point of the window's own background, clear of every control.
-BACKGROUND_POINT = (5, 200)
 
 ENGLISH = "en_US.UTF-8"
 JAPANESE = "ja_JP.UTF-8"
@@ -95,7 +110,7 @@ class AccessibleProgram:
             node = pending.pop()
             found[node.name] = node
             pending.extend(node)
-        return found if len(found) >= 12 else None
+        return found if len(found) >= len(LAYOUT) else None
 
     def control(self, name):
         return self.controls[self.names[name]]
@@ -181,8 +196,8 @@ def check_scaled_window(test, image, scale, swatch_colour):
     """The window's client area at a screen scale, in device pixels: its size, the swatch's fill
     (after a colour was applied), and captions and button text whole, each caption left of the bar
     that is drawn over the end of its box."""
-    test.assertAlmostEqual(image.width, 301 * scale, delta=1)
-    test.assertAlmostEqual(image.height, 208 * scale, delta=1)
+    test.assertAlmostEqual(image.width, WINDOW_SIZE[0] * scale, delta=1)
+    test.assertAlmostEqual(image.height, WINDOW_SIZE[1] * scale, delta=1)
     left, top, width, height = LAYOUT["Picture1"]
     edge = 2  # the swatch's own sunken edge
     fill = scaled((left + edge, top + edge, left + width - edge, top + height - edge), scale)

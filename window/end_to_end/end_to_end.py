@@ -4,6 +4,7 @@ real input events through XTEST (xdotool), controls read back over the accessibi
 swatch's colour read from the screen's pixels.
 
 Usage: tools/with-xvfb --window-manager dbus-run-session -- end_to_end.py PATH-TO-colour-mixer
+with COLOUR_MIXER_LAYOUT naming the build's window/end_to_end/layout.json, as ctest sets it.
 """
 import contextlib
 import os
@@ -16,13 +17,13 @@ import unittest
 import pyatspi
 
 from accessible_program import (BACKGROUND_POINT, ENGLISH, JAPANESE, LAYOUT, SWATCH_CENTRE,
-                                AccessibleProgram, Image, centre, check_scaled_window, wait_for)
+                                WINDOW_SIZE, AccessibleProgram, Image, centre, check_scaled_window,
+                                right_arrow, wait_for)
 from accessible_program import run as x
 
 PROGRAM = None
 
-# Client-area points of the controls, as laid out in the window.
-HSCROLL1_RIGHT_ARROW = (56 + 161 - 6, 88)
+HSCROLL1_RIGHT_ARROW = right_arrow("HScroll1")
 COMMAND1_CENTRE = centre("Command1")
 
 
@@ -90,7 +91,7 @@ class EndToEnd(unittest.TestCase):
 
     def test_start_up_state(self):
         p = self.program
-        self.assertEqual(p.size, (301, 208))
+        self.assertEqual(p.size, WINDOW_SIZE)
         self.assertEqual(p.app.name, "colour-mixer")
         self.assertEqual([p.text(box) for box in ("Text1", "Text2", "Text3", "Text4")],
                          ["0", "0", "0", ""])
@@ -200,7 +201,7 @@ class RealDesktops(unittest.TestCase):
     def test_a_horizontal_wheel_moves_a_bar_the_way_it_points(self):
         p = Program()
         self.addCleanup(p.stop)
-        p.move_to((136, 88))
+        p.move_to(centre("HScroll1"))
         x("xdotool", "click", "7")  # X's button 7: the wheel tilted to the right
         p.wait_text("Text1", "3")
         self.assertEqual(p.value("HScroll1"), 3)
@@ -354,10 +355,12 @@ class HighDpi(unittest.TestCase):
                     # Extents are in the toolkit's unscaled pixels: the table's, as laid out.
                     origin = p.control("Picture1").queryComponent().getExtents(
                         pyatspi.DESKTOP_COORDS)
+                    swatch_left, swatch_top = LAYOUT["Picture1"][:2]
                     for name, rect in LAYOUT.items():
                         box = p.control(name).queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-                        self.assertEqual((box.x - origin.x + 32, box.y - origin.y + 8, box.width,
-                                          box.height), rect, name)
+                        self.assertEqual((box.x - origin.x + swatch_left,
+                                          box.y - origin.y + swatch_top, box.width, box.height),
+                                         rect, name)
                     p.control("Text1").queryEditableText().setTextContents("255")
                     p.control("Text2").queryEditableText().setTextContents("128")
                     p.control("Command1").queryAction().doAction(0)

@@ -9,6 +9,7 @@ Usage: tools/with-wayland sway [--scale 2] dbus-run-session -- wayland_end_to_en
          PROGRAM
        tools/with-xvfb tools/with-wayland weston dbus-run-session -- wayland_end_to_end.py weston
          PROGRAM
+with COLOUR_MIXER_LAYOUT naming the build's window/end_to_end/layout.json, as ctest sets it.
 """
 import json
 import re
@@ -18,8 +19,8 @@ import unittest
 
 import pyatspi
 
-from accessible_program import (BACKGROUND_POINT, LAYOUT, SWATCH_CENTRE, AccessibleProgram, Image,
-                                check_scaled_window, run, wait_for)
+from accessible_program import (BACKGROUND_POINT, LAYOUT, SWATCH_CENTRE, WINDOW_SIZE,
+                                AccessibleProgram, Image, check_scaled_window, run, wait_for)
 
 PROGRAM = None
 
@@ -122,7 +123,7 @@ class OnSway(unittest.TestCase):
         self.assertEqual(window["name"], "Form1")
         self.assertEqual(window["app_id"], "org.colourmixer.colourmixer")
         self.assertEqual(window["shell"], "xdg_shell")  # a native client, not through Xwayland
-        self.assertEqual((window["geometry"]["width"], window["geometry"]["height"]), (301, 208))
+        self.assertEqual((window["geometry"]["width"], window["geometry"]["height"]), WINDOW_SIZE)
         self.assertEqual(window["type"], "floating_con")  # fixed in size, so not tiled
 
     def test_start_up_state(self):
@@ -182,7 +183,7 @@ class OnSway(unittest.TestCase):
                 for name, rect in LAYOUT.items():
                     self.assertEqual(p.extents(name), rect, name)
                 geometry = sway_window(pid)["geometry"]
-                self.assertEqual((geometry["width"], geometry["height"]), (301, 208))
+                self.assertEqual((geometry["width"], geometry["height"]), WINDOW_SIZE)
                 run("swaymsg", f"[pid={pid}] {back}")
         p.type_into("Text3", "7")
         p.press_command1()
@@ -264,7 +265,7 @@ class OnWeston(unittest.TestCase):
         self.assertEqual(self.view["app_id"], "org.colourmixer.colourmixer")
         self.assertEqual(self.view["role"], "xdg_toplevel")
         left, top, right, bottom = self.view["client"]
-        self.assertEqual((right - left, bottom - top), (301, 208))
+        self.assertEqual((right - left, bottom - top), WINDOW_SIZE)
 
     def test_the_maximise_button_leaves_the_window_as_it_was(self):
         weston_click(self.title_bar_point("maximise"))

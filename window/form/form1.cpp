@@ -8,6 +8,7 @@
 
 #include "window/form/apply_button.h"
 #include "window/form/colour_bar.h"
+#include "window/form/layout.h"
 #include "window/form/swatch.h"
 #include "window/handlers/handlers.h"
 
@@ -19,6 +20,10 @@ namespace {
 constexpr int kFontPixels = 12;
 // Fixes the kanji to their Japanese forms; font matching falls back where it is missing.
 constexpr char kCaptionFamily[] = "Noto Sans CJK JP";
+
+QRect ToQRect(const layout::Rect& rect) {
+  return {rect.left, rect.top, rect.width, rect.height};
+}
 
 template <class Widget>
 Widget* Place(QWidget* window, const char* name, const QRect& geometry) {
@@ -61,7 +66,7 @@ Form1::Form1(Report report) : report_(std::move(report)) {
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
-  setFixedSize(301, 208);
+  setFixedSize(layout::kWindowWidth, layout::kWindowHeight);
   QFont font;
   font.setPixelSize(kFontPixels);
   setFont(font);
@@ -72,29 +77,29 @@ Form1::Form1(Report report) : report_(std::move(report)) {
 // Created in the order of the tab index: each caption before its bar, so the bar is drawn above
 // the caption where their boxes overlap.
 void Form1::CreateControls() {
-  picture1_ = Place<Swatch>(this, "Picture1", {32, 8, 233, 65});
+  picture1_ = Place<Swatch>(this, "Picture1", ToQRect(layout::kPicture1));
   picture1_->setAccessibleName(tr("Colour swatch"));
 
-  text1_ = ValueBoxWidget(this, "Text1", {224, 80, 57, 18}, tr("Red value"));
-  text2_ = ValueBoxWidget(this, "Text2", {224, 104, 57, 18}, tr("Green value"));
-  text3_ = ValueBoxWidget(this, "Text3", {224, 128, 57, 18}, tr("Blue value"));
+  text1_ = ValueBoxWidget(this, "Text1", ToQRect(layout::kText1), tr("Red value"));
+  text2_ = ValueBoxWidget(this, "Text2", ToQRect(layout::kText2), tr("Green value"));
+  text3_ = ValueBoxWidget(this, "Text3", ToQRect(layout::kText3), tr("Blue value"));
 
-  command1_ = Place<ApplyButton>(this, "Command1", {104, 160, 89, 33});
+  command1_ = Place<ApplyButton>(this, "Command1", ToQRect(layout::kCommand1));
   command1_->setText(QStringLiteral("Command1"));
 
-  label1_ = CaptionWidget(this, "Label1", {16, 80, 57, 17}, Row::Red);
-  label2_ = CaptionWidget(this, "Label2", {16, 104, 57, 17}, Row::Green);
-  label3_ = CaptionWidget(this, "Label3", {16, 128, 57, 17}, Row::Blue);
+  label1_ = CaptionWidget(this, "Label1", ToQRect(layout::kLabel1), Row::Red);
+  label2_ = CaptionWidget(this, "Label2", ToQRect(layout::kLabel2), Row::Green);
+  label3_ = CaptionWidget(this, "Label3", ToQRect(layout::kLabel3), Row::Blue);
 
-  hscroll1_ = BarWidget(this, "HScroll1", {56, 80, 161, 17}, tr("Red", "the red bar"));
-  hscroll2_ = BarWidget(this, "HScroll2", {56, 104, 161, 17}, tr("Green", "the green bar"));
-  hscroll3_ = BarWidget(this, "HScroll3", {56, 128, 161, 17}, tr("Blue", "the blue bar"));
+  hscroll1_ = BarWidget(this, "HScroll1", ToQRect(layout::kHScroll1), tr("Red", "the red bar"));
+  hscroll2_ = BarWidget(this, "HScroll2", ToQRect(layout::kHScroll2), tr("Green", "the green bar"));
+  hscroll3_ = BarWidget(this, "HScroll3", ToQRect(layout::kHScroll3), tr("Blue", "the blue bar"));
   // A screen reader then names each bar's visible caption with it.
   label1_->setBuddy(hscroll1_);
   label2_->setBuddy(hscroll2_);
   label3_->setBuddy(hscroll3_);
 
-  text4_ = Place<QLineEdit>(this, "Text4", {200, 168, 81, 18});
+  text4_ = Place<QLineEdit>(this, "Text4", ToQRect(layout::kText4));
   text4_->setAccessibleName(tr("Colour code"));
 
   QWidget* order[] = {text1_, text2_, text3_, command1_, hscroll1_, hscroll2_, hscroll3_, text4_};

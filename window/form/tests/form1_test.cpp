@@ -18,6 +18,7 @@
 
 #include "window/form/colour_bar.h"
 #include "window/form/form1.h"
+#include "window/form/layout.h"
 #include "window/form/swatch.h"
 #include "window/form/tests/shown_report.h"
 
@@ -29,8 +30,11 @@ namespace {
 // Any run of a handler ends by rewriting Text4 or by a report, so a marker left in Text4 and no
 // report show that nothing of the program ran.
 const QString kUntouched = QStringLiteral("untouched");
-// A point of the window's own background, clear of every control.
-const QPoint kBackgroundPoint(5, 200);
+const QPoint kBackgroundPoint(layout::kBackgroundPoint.x, layout::kBackgroundPoint.y);
+
+QRect ToQRect(const layout::Rect& rect) {
+  return {rect.left, rect.top, rect.width, rect.height};
+}
 
 QPoint SliderCentre(QScrollBar* bar) {
   QStyleOptionSlider option;
@@ -114,7 +118,7 @@ class Form1Test : public QObject {
 
   void windowIsFixedAndTitled() {
     QCOMPARE(form_->windowTitle(), QStringLiteral("Form1"));
-    QCOMPARE(form_->size(), QSize(301, 208));
+    QCOMPARE(form_->size(), QSize(layout::kWindowWidth, layout::kWindowHeight));
     QCOMPARE(form_->minimumSize(), form_->maximumSize());
     QCOMPARE(form_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size(), 12);
   }
@@ -122,18 +126,18 @@ class Form1Test : public QObject {
   void geometry_data() {
     QTest::addColumn<QString>("className");
     QTest::addColumn<QRect>("rect");
-    QTest::newRow("Picture1") << "Swatch" << QRect(32, 8, 233, 65);
-    QTest::newRow("Text1") << "QLineEdit" << QRect(224, 80, 57, 18);
-    QTest::newRow("Text2") << "QLineEdit" << QRect(224, 104, 57, 18);
-    QTest::newRow("Text3") << "QLineEdit" << QRect(224, 128, 57, 18);
-    QTest::newRow("Command1") << "ApplyButton" << QRect(104, 160, 89, 33);
-    QTest::newRow("Label1") << "QLabel" << QRect(16, 80, 57, 17);
-    QTest::newRow("Label2") << "QLabel" << QRect(16, 104, 57, 17);
-    QTest::newRow("Label3") << "QLabel" << QRect(16, 128, 57, 17);
-    QTest::newRow("HScroll1") << "ColourBar" << QRect(56, 80, 161, 17);
-    QTest::newRow("HScroll2") << "ColourBar" << QRect(56, 104, 161, 17);
-    QTest::newRow("HScroll3") << "ColourBar" << QRect(56, 128, 161, 17);
-    QTest::newRow("Text4") << "QLineEdit" << QRect(200, 168, 81, 18);
+    QTest::newRow("Picture1") << "Swatch" << ToQRect(layout::kPicture1);
+    QTest::newRow("Text1") << "QLineEdit" << ToQRect(layout::kText1);
+    QTest::newRow("Text2") << "QLineEdit" << ToQRect(layout::kText2);
+    QTest::newRow("Text3") << "QLineEdit" << ToQRect(layout::kText3);
+    QTest::newRow("Command1") << "ApplyButton" << ToQRect(layout::kCommand1);
+    QTest::newRow("Label1") << "QLabel" << ToQRect(layout::kLabel1);
+    QTest::newRow("Label2") << "QLabel" << ToQRect(layout::kLabel2);
+    QTest::newRow("Label3") << "QLabel" << ToQRect(layout::kLabel3);
+    QTest::newRow("HScroll1") << "ColourBar" << ToQRect(layout::kHScroll1);
+    QTest::newRow("HScroll2") << "ColourBar" << ToQRect(layout::kHScroll2);
+    QTest::newRow("HScroll3") << "ColourBar" << ToQRect(layout::kHScroll3);
+    QTest::newRow("Text4") << "QLineEdit" << ToQRect(layout::kText4);
   }
   void geometry() {
     QFETCH(QString, className);
@@ -145,15 +149,22 @@ class Form1Test : public QObject {
 
   void barsAreDrawnAboveTheirCaptions_data() {
     QTest::addColumn<QString>("bar");
-    QTest::newRow("red") << "HScroll1";
-    QTest::newRow("green") << "HScroll2";
-    QTest::newRow("blue") << "HScroll3";
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("red") << "HScroll1"
+                         << "Label1";
+    QTest::newRow("green") << "HScroll2"
+                           << "Label2";
+    QTest::newRow("blue") << "HScroll3"
+                          << "Label3";
   }
   void barsAreDrawnAboveTheirCaptions() {
     QFETCH(QString, bar);
-    // The caption reaches from x 16 to 72 and the bar starts at 56.
-    const QPoint overlap(64, Bar(qPrintable(bar))->geometry().center().y());
-    QCOMPARE(form_->childAt(overlap)->objectName(), bar);
+    QFETCH(QString, caption);
+    // The bar starts inside its caption's box.
+    const QRect overlap =
+        Bar(qPrintable(bar))->geometry().intersected(Find<QLabel>(qPrintable(caption))->geometry());
+    QVERIFY(!overlap.isEmpty());
+    QCOMPARE(form_->childAt(overlap.center())->objectName(), bar);
   }
 
   void startsWithTheTableValues() {
@@ -598,9 +609,9 @@ class Form1Test : public QObject {
     QVERIFY(fits(command1, command1->text(), command1->rect().adjusted(margin, 2, -margin, -2)));
     for (const char* name : {"Label1", "Label2", "Label3"}) {
       auto* caption = Find<QLabel>(name);
-      // Left of the bar, which covers the caption from x 56.
-      QVERIFY2(fits(caption, caption->text(), QRect(0, 0, 56 - caption->x(), caption->height())),
-               name);
+      // Left of the bar, its buddy, which covers the rest of the caption.
+      const QRect room(0, 0, caption->buddy()->x() - caption->x(), caption->height());
+      QVERIFY2(fits(caption, caption->text(), room), name);
     }
     // Every digit at its widest, with the longest sign.
     QString widestDigit = QStringLiteral("0");
