@@ -76,8 +76,10 @@ def wait_for(condition, what, deadline=DEADLINE):
         time.sleep(0.05)
 
 
-def run(*args, **kwargs):
-    return subprocess.run(args, check=True, capture_output=True, text=True, **kwargs).stdout
+def run(*args, text=True, timeout=DEADLINE, **kwargs):
+    """What a tool prints, as text unless asked for bytes; a tool that hangs fails the test."""
+    return subprocess.run(args, check=True, capture_output=True, text=text, timeout=timeout,
+                          **kwargs).stdout
 
 
 class AccessibleProgram:

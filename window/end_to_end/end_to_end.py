@@ -16,9 +16,9 @@ import unittest
 
 import pyatspi
 
-from accessible_program import (BACKGROUND_POINT, ENGLISH, JAPANESE, LAYOUT, SWATCH_CENTRE,
-                                WINDOW_SIZE, AccessibleProgram, Image, centre, check_scaled_window,
-                                right_arrow, wait_for)
+from accessible_program import (BACKGROUND_POINT, DEADLINE, ENGLISH, JAPANESE, LAYOUT,
+                                SWATCH_CENTRE, WINDOW_SIZE, AccessibleProgram, Image, centre,
+                                check_scaled_window, right_arrow, wait_for)
 from accessible_program import run as x
 
 PROGRAM = None
@@ -32,7 +32,8 @@ class Program(AccessibleProgram):
 
     def __init__(self, *args, language=ENGLISH):
         super().__init__(PROGRAM, args, language, platform="xcb")
-        self.window = wait_for(lambda: x("xdotool", "search", "--onlyvisible", "--pid",
+        # --all: a window of this process and titled Form1, not either.
+        self.window = wait_for(lambda: x("xdotool", "search", "--all", "--onlyvisible", "--pid",
                                          str(self.process.pid), "--name", "^Form1$").split()[0],
                                "the window")
         left, top, width, height = self.geometry()
@@ -63,9 +64,9 @@ class Program(AccessibleProgram):
     def region(self, rect):
         """The screen's pixels in a client-area rectangle (left, top, width, height)."""
         left, top, width, height = rect
-        return subprocess.run(["import", "-window", "root", "-crop",
-                               f"{width}x{height}+{self.origin[0] + left}+{self.origin[1] + top}",
-                               "-depth", "8", "rgb:-"], check=True, capture_output=True).stdout
+        return x("import", "-window", "root", "-crop",
+                 f"{width}x{height}+{self.origin[0] + left}+{self.origin[1] + top}", "-depth", "8",
+                 "rgb:-", text=False)
 
     def move_to(self, point):
         x("xdotool", "mousemove", str(self.origin[0] + point[0]), str(self.origin[1] + point[1]))
@@ -161,7 +162,9 @@ class RealDesktops(unittest.TestCase):
         p = Program()
         self.addCleanup(p.stop)
         # As copied from a spreadsheet cell: the number and a line break.
-        subprocess.run(["xclip", "-selection", "clipboard"], input=b"128\r\n", check=True)
+        # Not captured: xclip stays behind, holding the selection, and would keep a pipe open.
+        subprocess.run(["xclip", "-selection", "clipboard"], input=b"128\r\n", check=True,
+                       timeout=DEADLINE)
         p.click(centre("Text1"))
         x("xdotool", "key", "ctrl+a", "ctrl+v")
         wait_for(lambda: p.text("Text1").startswith("128"), "the pasted text")
@@ -365,9 +368,8 @@ class HighDpi(unittest.TestCase):
                     p.control("Text2").queryEditableText().setTextContents("128")
                     p.control("Command1").queryAction().doAction(0)
                     p.wait_text("Text4", "FF8000")
-                    shot = lambda: Image(subprocess.run(
-                        ["import", "-window", p.window, "-depth", "8", "ppm:-"], check=True,
-                        capture_output=True).stdout)
+                    shot = lambda: Image(x("import", "-window", p.window, "-depth", "8", "ppm:-",
+                                           text=False))
                     wait_for(lambda: shot().pixel(round(SWATCH_CENTRE[0] * scale),
                                                   round(SWATCH_CENTRE[1] * scale))
                              == (255, 128, 0), "the swatch's colour")

@@ -19,7 +19,7 @@ import unittest
 
 import pyatspi
 
-from accessible_program import (BACKGROUND_POINT, LAYOUT, SWATCH_CENTRE, WINDOW_SIZE,
+from accessible_program import (BACKGROUND_POINT, DEADLINE, LAYOUT, SWATCH_CENTRE, WINDOW_SIZE,
                                 AccessibleProgram, Image, check_scaled_window, run, wait_for)
 
 PROGRAM = None
@@ -30,12 +30,13 @@ class Keyboard:
     keyboard only with each wtype loses the first keys of each."""
 
     def __enter__(self):
+        # It sleeps an hour at most, should the run end without closing it.
         self.holder = subprocess.Popen(["wtype", "-s", "3600000", "--", ""])
         return self
 
     def __exit__(self, *exception):
         self.holder.kill()
-        self.holder.wait()
+        self.holder.wait(timeout=DEADLINE)
 
     @staticmethod
     def keys(*names):
@@ -91,8 +92,7 @@ def sway_client_area(pid):
 
 def sway_picture(rect):
     x, y, width, height = rect
-    return Image(subprocess.run(["grim", "-g", f"{x},{y} {width}x{height}", "-t", "ppm", "-"],
-                                check=True, capture_output=True).stdout)
+    return Image(run("grim", "-g", f"{x},{y} {width}x{height}", "-t", "ppm", "-", text=False))
 
 
 class OnSway(unittest.TestCase):
