@@ -3,12 +3,14 @@
 #include "window/form/fatal_error_report.h"
 #include "window/form/form1.h"
 #include "window/platform/wayland_maximise_guard.h"
+#include "window/platform/wayland_server_side_frame.h"
 #include "window/program/display.h"
 #include "window/program/program_identity.h"
 #include "window/program/translations.h"
 
 int main(int argc, char* argv[]) {
   const std::unique_ptr<QApplication> app = OpenDisplay(argc, argv);
+  LeaveFrameToCompositorOnWayland();
   SetProgramIdentity();
   const Translations translations(QLocale::system());
   // A failure ends the program with status 1 once its report is closed.
