@@ -143,6 +143,13 @@ class AccessibleProgram:
     def wait_text(self, box, expected):
         wait_for(lambda: self.text(box) == expected, f"{expected!r} in {box}")
 
+    def swatch(self):
+        """The swatch's colour on the screen, through the display server's pixel(point)."""
+        return self.pixel(SWATCH_CENTRE)
+
+    def wait_swatch(self, expected):
+        wait_for(lambda: self.swatch() == expected, f"swatch {expected}")
+
     def wait_exit(self):
         return self.process.wait(timeout=DEADLINE)
 

@@ -17,13 +17,13 @@ import unittest
 import pyatspi
 
 from accessible_program import (BACKGROUND_POINT, DEADLINE, ENGLISH, JAPANESE, LAYOUT,
-                                SWATCH_CENTRE, WINDOW_SIZE, AccessibleProgram, Image, centre,
+                                SWATCH_CENTRE, AccessibleProgram, Image, centre,
                                 check_scaled_window, right_arrow, wait_for)
 from accessible_program import run as x
+from scenarios import Scenarios
 
 PROGRAM = None
 
-HSCROLL1_RIGHT_ARROW = right_arrow("HScroll1")
 COMMAND1_CENTRE = centre("Command1")
 
 
@@ -58,9 +58,6 @@ class Program(AccessibleProgram):
         rgb = re.search(r"\((\d+),(\d+),(\d+)", out.splitlines()[1])
         return tuple(int(part) for part in rgb.groups())
 
-    def swatch(self):
-        return self.pixel(SWATCH_CENTRE)
-
     def region(self, rect):
         """The screen's pixels in a client-area rectangle (left, top, width, height)."""
         left, top, width, height = rect
@@ -81,78 +78,29 @@ class Program(AccessibleProgram):
         x("xdotool", "type", "--delay", "20", text)
         wait_for(lambda: self.text(box) == text, f"{text!r} in {box}")
 
-    def wait_swatch(self, expected):
-        wait_for(lambda: self.swatch() == expected, f"swatch {expected}")
+    # The driver the shared scenarios use.
+    def window_size(self):
+        return self.size
+
+    def step_right(self, bar):
+        self.click(right_arrow(bar))
+
+    @staticmethod
+    def keys(*names):
+        x("xdotool", "key", *names)
+
+    def press_command1(self):
+        self.click(COMMAND1_CENTRE)
+
+    def close(self):
+        x("xdotool", "windowactivate", "--sync", self.window, "key", "alt+F4")
 
 
-class EndToEnd(unittest.TestCase):
-    def setUp(self):
-        self.program = Program()
-        self.addCleanup(self.program.stop)
+class EndToEnd(Scenarios, unittest.TestCase):
+    """The shared scenarios, on X11."""
 
-    def test_start_up_state(self):
-        p = self.program
-        self.assertEqual(p.size, WINDOW_SIZE)
-        self.assertEqual(p.app.name, "colour-mixer")
-        self.assertEqual([p.text(box) for box in ("Text1", "Text2", "Text3", "Text4")],
-                         ["0", "0", "0", ""])
-        for bar in ("HScroll1", "HScroll2", "HScroll3"):
-            self.assertEqual(p.value(bar), 0)
-        for caption in ("赤", "緑", "青"):
-            self.assertIn(caption, p.controls)
-        # The window's own background: nothing is applied at start.
-        background = p.pixel(BACKGROUND_POINT)
-        self.assertNotEqual(background, (0, 0, 0))
-        self.assertEqual(p.swatch(), background)
-
-    def test_bar_change(self):
-        p = self.program
-        p.click(HSCROLL1_RIGHT_ARROW)
-        p.wait_text("Text1", "1")
-        p.wait_text("Text4", "010000")
-        p.wait_swatch((1, 0, 0))
-        x("xdotool", "key", "End")  # the click gave the bar the focus
-        p.wait_text("Text1", "255")
-        p.wait_text("Text4", "FF0000")
-        p.wait_swatch((255, 0, 0))
-        self.assertEqual(p.value("HScroll1"), 255)
-
-    def test_typed_values_applied_with_the_button(self):
-        p = self.program
-        p.type_into("Text1", "255")
-        p.type_into("Text2", "128")
-        p.type_into("Text4", "junk")
-        # Nothing is applied by typing.
-        self.assertEqual(p.swatch(), p.pixel(BACKGROUND_POINT))
-        p.click(COMMAND1_CENTRE)
-        p.wait_text("Text4", "FF8000")
-        p.wait_swatch((255, 128, 0))
-
-    def test_value_over_255(self):
-        p = self.program
-        p.type_into("Text1", "300")
-        p.click(COMMAND1_CENTRE)
-        p.wait_text("Text4", "12C0000")
-        p.wait_swatch((255, 0, 0))
-        self.assertEqual(p.value("HScroll1"), 0)
-
-    def test_failure_shows_a_message_and_ends_with_status_1(self):
-        p = self.program
-        p.type_into("Text2", "<b>abc</b>")
-        p.click(COMMAND1_CENTRE)
-
-        window, text = wait_for(lambda: p.message("not a number"), "the message box")
-        self.assertEqual(window.name, "Form1")
-        self.assertIn("緑 (Text2)", text)
-        self.assertIsNone(p.process.poll())
-        x("xdotool", "key", "Return")
-        self.assertEqual(p.wait_exit(), 1)
-
-    def test_close_ends_with_status_0(self):
-        p = self.program
-        p.type_into("Text3", "77")  # never applied: closing asks nothing about it
-        x("xdotool", "windowactivate", "--sync", p.window, "key", "alt+F4")
-        self.assertEqual(p.wait_exit(), 0)
+    def start(self):
+        return Program()
 
 
 class RealDesktops(unittest.TestCase):

@@ -19,8 +19,9 @@ import unittest
 
 import pyatspi
 
-from accessible_program import (BACKGROUND_POINT, DEADLINE, LAYOUT, SWATCH_CENTRE, WINDOW_SIZE,
-                                AccessibleProgram, Image, check_scaled_window, run, wait_for)
+from accessible_program import (DEADLINE, LAYOUT, SWATCH_CENTRE, WINDOW_SIZE, AccessibleProgram,
+                                Image, check_scaled_window, run, wait_for)
+from scenarios import Scenarios
 
 PROGRAM = None
 
@@ -95,7 +96,35 @@ def sway_picture(rect):
     return Image(run("grim", "-g", f"{x},{y} {width}x{height}", "-t", "ppm", "-", text=False))
 
 
-class OnSway(unittest.TestCase):
+class SwayProgram(Program):
+    """The program on sway: keys through the virtual keyboard, pixels through grim, and the
+    window as sway's tree holds it."""
+
+    def __init__(self):
+        super().__init__()
+        wait_for(lambda: sway_window(self.process.pid), "the window in sway's tree")
+
+    def window_size(self):
+        geometry = sway_window(self.process.pid)["geometry"]
+        return (geometry["width"], geometry["height"])
+
+    def pixel(self, point):
+        x, y, _, _ = sway_client_area(self.process.pid)
+        return sway_picture((x + point[0], y + point[1], 1, 1)).pixel(0, 0)
+
+    def step_right(self, bar):
+        self.focus(bar)
+        Keyboard.keys("Right")
+
+    @staticmethod
+    def keys(*names):
+        Keyboard.keys(*names)
+
+    def close(self):
+        run("swaymsg", f"[pid={self.process.pid}] kill")
+
+
+class OnSway(Scenarios, unittest.TestCase):
     """sway draws the frame; the window is as on X11."""
 
     @classmethod
@@ -106,17 +135,8 @@ class OnSway(unittest.TestCase):
     def tearDownClass(cls):
         cls.keyboard.__exit__()
 
-    def setUp(self):
-        self.program = Program()
-        self.addCleanup(self.program.stop)
-        wait_for(lambda: sway_window(self.program.process.pid), "the window in sway's tree")
-
-    def swatch(self):
-        x, y, _, _ = sway_client_area(self.program.process.pid)
-        return sway_picture((x + SWATCH_CENTRE[0], y + SWATCH_CENTRE[1], 1, 1)).pixel(0, 0)
-
-    def wait_swatch(self, expected):
-        wait_for(lambda: self.swatch() == expected, f"swatch {expected}")
+    def start(self):
+        return SwayProgram()
 
     def test_the_window_as_the_compositor_sees_it(self):
         window = sway_window(self.program.process.pid)
@@ -125,51 +145,6 @@ class OnSway(unittest.TestCase):
         self.assertEqual(window["shell"], "xdg_shell")  # a native client, not through Xwayland
         self.assertEqual((window["geometry"]["width"], window["geometry"]["height"]), WINDOW_SIZE)
         self.assertEqual(window["type"], "floating_con")  # fixed in size, so not tiled
-
-    def test_start_up_state(self):
-        p = self.program
-        self.assertEqual([p.text(box) for box in ("Text1", "Text2", "Text3", "Text4")],
-                         ["0", "0", "0", ""])
-        for bar in ("HScroll1", "HScroll2", "HScroll3"):
-            self.assertEqual(p.value(bar), 0)
-        for name, rect in LAYOUT.items():
-            self.assertEqual(p.extents(name), rect, name)
-        x, y, _, _ = sway_client_area(p.process.pid)
-        background = sway_picture((x + BACKGROUND_POINT[0], y + BACKGROUND_POINT[1], 1, 1))
-        self.assertEqual(self.swatch(), background.pixel(0, 0))
-
-    def test_bar_change(self):
-        p = self.program
-        p.focus("HScroll1")
-        Keyboard.keys("Right")
-        p.wait_text("Text1", "1")
-        p.wait_text("Text4", "010000")
-        self.wait_swatch((1, 0, 0))
-        Keyboard.keys("End")
-        p.wait_text("Text4", "FF0000")
-        self.assertEqual(p.value("HScroll1"), 255)
-
-    def test_typed_values_applied_with_the_button(self):
-        p = self.program
-        p.type_into("Text1", "255")
-        p.type_into("Text2", "128")
-        p.press_command1()
-        p.wait_text("Text4", "FF8000")
-        self.wait_swatch((255, 128, 0))
-
-    def test_failure_shows_a_message_and_ends_with_status_1(self):
-        p = self.program
-        p.type_into("Text2", "abc")
-        p.press_command1()
-        window, text = wait_for(lambda: p.message("not a number"), "the message box")
-        self.assertEqual(window.name, "Form1")
-        self.assertIn("緑 (Text2)", text)
-        Keyboard.keys("Return")
-        self.assertEqual(p.wait_exit(), 1)
-
-    def test_close_ends_with_status_0(self):
-        run("swaymsg", f"[pid={self.program.process.pid}] kill")
-        self.assertEqual(self.program.wait_exit(), 0)
 
     def test_what_the_compositor_asks_moves_no_control(self):
         p = self.program
@@ -195,9 +170,8 @@ class OnScaledSway(unittest.TestCase):
 
     def test_the_window_at_twice_the_scale(self):
         with Keyboard():
-            p = Program()
+            p = SwayProgram()
             self.addCleanup(p.stop)
-            wait_for(lambda: sway_window(p.process.pid), "the window in sway's tree")
             for name, rect in LAYOUT.items():
                 self.assertEqual(p.extents(name), rect, name)
             p.type_into("Text1", "255")
