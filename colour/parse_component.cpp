@@ -1,7 +1,10 @@
 #include "colour/parse_component.h"
 
+#include <algorithm>
+#include <iterator>
 #include <optional>
 
+#include "colour/digit_zeros.h"
 #include "colour/utf8.h"
 
 namespace {
@@ -48,21 +51,33 @@ bool IsPlus(char32_t c) {
   return c == U'+' || c == U'\uFF0B';
 }
 
-// 0-9 for an ASCII or full-width digit, nothing for anything else.
-std::optional<int> DigitValue(char32_t c) {
-  if (c >= U'0' && c <= U'9') {
-    return static_cast<int>(c - U'0');
+struct Digit {
+  int value;
+  char32_t zero;  // the zero of its script's digits: digits of one number share it
+};
+
+// A decimal digit of any script, or nothing. Full-width digits are the ASCII ones typed through
+// an input method, so they count as ASCII.
+std::optional<Digit> DecimalDigit(char32_t c) {
+  // Most text is ASCII: no search for it.
+  if (c < 0x80) {
+    if (c >= U'0' && c <= U'9') {
+      return Digit{static_cast<int>(c - U'0'), U'0'};
+    }
+    return std::nullopt;
   }
-  if (c >= U'\uFF10' && c <= U'\uFF19') {
-    return static_cast<int>(c - U'\uFF10');
+  const auto after = std::upper_bound(std::begin(kDigitZeros), std::end(kDigitZeros), c);
+  if (after == std::begin(kDigitZeros) || c - *(after - 1) > 9) {
+    return std::nullopt;
   }
-  return std::nullopt;
+  const char32_t zero = *(after - 1);
+  return Digit{static_cast<int>(c - zero), zero == U'\uFF10' ? U'0' : zero};
 }
 
 }  // namespace
 
-// One pass over the text: blanks, a sign, digits, blanks. Anything out of that order, or any
-// other character, is not a number.
+// One pass over the text: blanks, a sign, digits of one script, blanks. Anything out of that
+// order, a digit of a second script, or any other character, is not a number.
 Result<Component, ComponentError> ParseComponent(std::string_view text) {
   enum class Part { LeadingBlanks, Sign, Digits, TrailingBlanks };
   Part part = Part::LeadingBlanks;
@@ -70,16 +85,22 @@ Result<Component, ComponentError> ParseComponent(std::string_view text) {
   // The magnitude stops growing once past the range, so any number of digits is safe.
   constexpr long kLimit = 32768;
   long magnitude = 0;
+  char32_t zero = 0;  // of the number's first digit
   while (!text.empty()) {
     const std::optional<char32_t> c = TakeCodePoint(text);
     if (!c) {
       return ComponentError::NotANumber;
     }
-    const std::optional<int> digit = DigitValue(*c);
+    const std::optional<Digit> digit = DecimalDigit(*c);
     if (digit && part != Part::TrailingBlanks) {
-      part = Part::Digits;
+      if (part != Part::Digits) {
+        part = Part::Digits;
+        zero = digit->zero;
+      } else if (digit->zero != zero) {
+        return ComponentError::NotANumber;
+      }
       if (magnitude <= kLimit) {
-        magnitude = magnitude * 10 + *digit;
+        magnitude = magnitude * 10 + digit->value;
       }
     } else if (IsBlank(*c) && part != Part::Sign) {
       // Before the number or after it, never between the sign and the digits.

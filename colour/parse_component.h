@@ -6,7 +6,8 @@
 #include "colour/result.h"
 
 // Reads a value box's UTF-8 text: one optional sign (+, -, U+2212 or a full-width sign) and
-// decimal digits (ASCII or full-width), with any Unicode white space and invisible format marks
-// around them, but not inside. A well-formed number outside -32768..32767 gives OutOfRange,
-// however long; anything else, ill-formed UTF-8 and the empty text too, NotANumber.
+// decimal digits of one script (any Unicode Nd digits; ASCII and full-width count as one), with
+// any Unicode white space and invisible format marks around them, but not inside. A well-formed
+// number outside -32768..32767 gives OutOfRange, however long; anything else, ill-formed UTF-8 and
+// the empty text too, NotANumber.
 Result<Component, ComponentError> ParseComponent(std::string_view text);

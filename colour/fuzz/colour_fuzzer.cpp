@@ -1,17 +1,21 @@
 // Any bytes, split into three value-box texts at the first two NUL bytes, must give components in
 // range or a ComponentError, never a crash; a parsed text must come back through DecimalText, and
-// read the same with pasted blanks and marks around it, but not after a direction override;
+// read the same with pasted blanks and marks around it, but not after a direction override, and
+// read the same written in another script's digits, but not begun in ASCII and ended in those;
 // a colour code must be upper-case hex, two to four digits a component.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 #include <string_view>
 
 #include "colour/colour_code.h"
 #include "colour/decimal_text.h"
+#include "colour/digit_zeros.h"
 #include "colour/pack_colour.h"
 #include "colour/parse_component.h"
+#include "colour/tests/digits_in_script.h"
 
 namespace {
 
@@ -43,8 +47,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       continue;
     }
     part = parsed.value();
-    const auto again = ParseComponent(DecimalText(part));
+    const std::string decimal = DecimalText(part);
+    const auto again = ParseComponent(decimal);
     Check(again.ok() && again.value() == part);
+    const char32_t zero = kDigitZeros[text.size() % std::size(kDigitZeros)];
+    const auto inScript = ParseComponent(DigitsInScript(decimal, zero));
+    Check(inScript.ok() && inScript.value() == part);
+    if (zero != U'0' && zero != U'\uFF10' && (part <= -10 || part >= 10)) {
+      const std::size_t last = decimal.size() - 1;
+      const auto mixed =
+          ParseComponent(decimal.substr(0, last) + DigitsInScript(decimal.substr(last), zero));
+      Check(!mixed.ok() && mixed.error() == ComponentError::NotANumber);
+    }
     const auto pasted = ParseComponent("\uFEFF\u00A0" + text + "\u200B\r\n");
     Check(pasted.ok() && pasted.value() == part);
     const auto overridden = ParseComponent("\u202E" + text);

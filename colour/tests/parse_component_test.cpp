@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <iterator>
 #include <ostream>
 #include <string>
+
+#include "colour/digit_zeros.h"
+#include "colour/tests/digits_in_script.h"
 
 namespace {
 
@@ -71,7 +76,19 @@ INSTANTIATE_TEST_SUITE_P(
                              "\u2067"
                              "42"
                              "\u2069",
-                             42}),
+                             42},
+                    Accepted{"ArabicIndicDigit", "\u0661", 1},
+                    Accepted{"ArabicIndicDigits", "\u0662\u0668", 28},
+                    Accepted{"ExtendedArabicIndicDigits", "\u06F1\u06F2\u06F8", 128},
+                    Accepted{"DevanagariDigits", "\u0967\u0968\u096E", 128},
+                    Accepted{"ThaiDigits", "\u0E51\u0E52\u0E58", 128},
+                    Accepted{"AdlamDigitsPastTheBmp", "\U0001E951\U0001E952\U0001E958", 128},
+                    Accepted{"ArabicIndicMathMinusAndMarks", "\u00A0\u2212\u0662\u0668\u200F", -28},
+                    Accepted{"ArabicIndicMin16BitInLetterMarks",
+                             "\u061C-\u0663\u0662\u0667\u0666\u0668\u061C", -32768},
+                    Accepted{"ExtendedArabicIndicIsolated", "\u2067\u06F2\u06F5\u06F5\u2069", 255},
+                    Accepted{"FullWidthPlusExtendedArabicIndic", "\uFF0B\u06F5", 5},
+                    Accepted{"ArabicIndicLeadingZeros", "\u0660\u0660\u0667", 7}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct Refused {
@@ -140,7 +157,6 @@ INSTANTIATE_TEST_SUITE_P(
                 "\u00AD"
                 "1",
                 ComponentError::NotANumber},
-        Refused{"ArabicIndicDigit", "\u0661", ComponentError::NotANumber},
         Refused{"MinusAboveMax",
                 "\u2212"
                 "32769",
@@ -155,8 +171,81 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"TruncatedUtf8", "1\xEF\xBC", ComponentError::NotANumber},
         Refused{"OverlongDigit", "\xC0\xB1", ComponentError::NotANumber},
         Refused{"LongLetterRunAfterDigits", "1" + std::string(1000, 'x'),
-                ComponentError::NotANumber}),
+                ComponentError::NotANumber},
+        Refused{"AsciiThenArabicIndic", "1\u0662", ComponentError::NotANumber},
+        Refused{"ArabicIndicThenAscii",
+                "\u0661"
+                "2",
+                ComponentError::NotANumber},
+        Refused{"ArabicIndicThenExtended", "\u0662\u06F2", ComponentError::NotANumber},
+        Refused{"FullWidthThenArabicIndic", "\uFF11\u0662", ComponentError::NotANumber},
+        Refused{"DevanagariThenBengali", "\u0967\u09E8", ComponentError::NotANumber},
+        Refused{"AdjacentDigitSets", "\U0001D7D7\U0001D7D8", ComponentError::NotANumber},
+        Refused{"MixedScriptsSignAndBlanks", " -\u0661\u06F2 ", ComponentError::NotANumber},
+        Refused{"MixedScriptsPastRange",
+                "\u0663\u0662\u0667\u0666\u0668"
+                "0",
+                ComponentError::NotANumber},
+        Refused{"ArabicIndicAboveMax", "\u0663\u0662\u0667\u0666\u0668",
+                ComponentError::OutOfRange},
+        Refused{"ExtendedArabicIndicBelowMin", "-\u06F3\u06F2\u06F7\u06F6\u06F9",
+                ComponentError::OutOfRange},
+        Refused{"ArabicIndicInnerBlank", "\u0661 \u0662", ComponentError::NotANumber},
+        Refused{"ArabicDecimalSeparator", "\u0661\u066B\u0665", ComponentError::NotANumber},
+        Refused{"ArabicThousandsSeparator", "\u0661\u066C\u0660\u0660\u0660",
+                ComponentError::NotANumber},
+        Refused{"PastArabicIndicNine", "\u066A", ComponentError::NotANumber},
+        Refused{"BeforeArabicIndicZero", "\u065F", ComponentError::NotANumber},
+        Refused{"SuperscriptDigit", "\u00B2", ComponentError::NotANumber},
+        Refused{"CircledDigit", "\u2460", ComponentError::NotANumber},
+        Refused{"RomanNumeral", "\u216B", ComponentError::NotANumber},
+        Refused{"EthiopicDigitWithoutZero", "\u1369", ComponentError::NotANumber}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Every run of ten digits in the table, written out: each digit alone, numbers with signs and
+// blanks, the range's edges, and the same number begun in one script and ended in another.
+TEST(ParseComponentScripts, ReadsEveryScriptsDigitsAndRefusesMixedOnes) {
+  const auto parses = [](const std::string& text, Component expected) {
+    const auto result = ParseComponent(text);
+    return result.ok() && result.value() == expected;
+  };
+  const auto refuses = [](const std::string& text, ComponentError expected) {
+    const auto result = ParseComponent(text);
+    return !result.ok() && result.error() == expected;
+  };
+  for (auto zero = std::begin(kDigitZeros); zero != std::end(kDigitZeros); ++zero) {
+    SCOPED_TRACE(testing::Message() << "digits from U+" << std::hex << std::uppercase
+                                    << static_cast<std::uint32_t>(*zero));
+    const auto in = [&](std::string_view ascii) { return DigitsInScript(ascii, *zero); };
+    for (int digit = 0; digit <= 9; ++digit) {
+      EXPECT_TRUE(parses(in(std::to_string(digit)), static_cast<Component>(digit))) << digit;
+    }
+    EXPECT_TRUE(parses(in("128"), 128));
+    EXPECT_TRUE(parses(in("\u00A0+255\u200F"), 255));
+    EXPECT_TRUE(parses(in(" -32768 "), -32768));
+    EXPECT_TRUE(parses(in("\u2212"
+                          "32767"),
+                       -32767));
+    EXPECT_TRUE(refuses(in("32768"), ComponentError::OutOfRange));
+    EXPECT_TRUE(refuses(in("1 2"), ComponentError::NotANumber));
+    const bool countsAsAscii = *zero == U'0' || *zero == U'\uFF10';
+    if (!countsAsAscii) {
+      EXPECT_TRUE(refuses("1" + in("2"), ComponentError::NotANumber));
+      EXPECT_TRUE(refuses(" -" + in("1") + "2 ", ComponentError::NotANumber));
+    }
+    const auto next = zero + 1;
+    if (next == std::end(kDigitZeros)) {
+      continue;
+    }
+    // The search relies on ascending runs that do not overlap.
+    ASSERT_GE(*next - *zero, 10u);
+    EXPECT_TRUE(refuses(in("9") + DigitsInScript("0", *next), ComponentError::NotANumber));
+    if (*next - *zero > 10) {
+      // The code point after the nine is past the run: no digit.
+      EXPECT_TRUE(refuses(in("1") + DigitsInScript("0", *zero + 10), ComponentError::NotANumber));
+    }
+  }
+}
 
 // Every blank and invisible mark that pasted and typed text carries: around a number it is
 // ignored; inside the number, or between the sign and the digits, it is not.
