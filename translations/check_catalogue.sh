@@ -1,15 +1,15 @@
 #!/usr/bin/env bash
 # Reads the sources again into a copy of a catalogue, as the update target would, and fails on any
 # message left unfinished, obsolete or vanished: a new text cannot land untranslated.
-#   check_catalogue.sh LUPDATE GENERATE_PROJECT_SCRIPT LUPDATE_PROJECT CATALOGUE
+#   check_catalogue.sh LUPDATE CATALOGUE [-I INCLUDE_DIR]... SOURCE...
 set -euo pipefail
-lupdate=$1 generate=$2 project=$3 catalogue=$4
+lupdate=$1 catalogue=$2
+shift 2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-cmake -DIN_FILE="$project" -DOUT_FILE="$work/project.json" -P "$generate"
 cp "$catalogue" "$work/catalogue.ts"
-"$lupdate" -silent -locations none -project "$work/project.json" -ts "$work/catalogue.ts"
+"$lupdate" -silent -locations none "$@" -ts "$work/catalogue.ts"
 if grep -nE 'type="(unfinished|obsolete|vanished)"' "$work/catalogue.ts"; then
   echo "$(basename "$catalogue"): the messages above need a translation, or are no longer used" >&2
   exit 1
