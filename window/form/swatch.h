@@ -19,13 +19,8 @@ class Swatch : public QWidget {
   // The colour last set, or nothing before the first.
   std::optional<QColor> Colour() const { return colour_; }
 
-  // Edge colours for a background: top and left at least 4.5:1 against it, bottom and right at
-  // least 3:1, both on the side (darker or lighter) where the contrast can reach further.
-  static QColor DeepEdge(const QColor& background);
-  static QColor Edge(const QColor& background);
-  // The WCAG contrast ratio of two colours, 1 to 21.
-  static double Contrast(const QColor& a, const QColor& b);
-
+  // Top and left edges in the deep edge colour for the window's background, bottom and right
+  // in the edge colour (colour/contrast.h), this many pixels wide.
   static constexpr int kEdgeWidth = 2;
 
  protected:

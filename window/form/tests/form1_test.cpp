@@ -16,7 +16,9 @@
 #include <memory>
 #include <vector>
 
+#include "colour/contrast.h"
 #include "window/form/colour_bar.h"
+#include "window/form/colour_conversion.h"
 #include "window/form/form1.h"
 #include "window/form/layout.h"
 #include "window/form/swatch.h"
@@ -490,7 +492,7 @@ class Form1Test : public QObject {
              {ring.topLeft(), ring.topRight(), ring.bottomLeft(), ring.bottomRight(),
               QPoint(ring.center().x(), ring.top()), QPoint(ring.center().x(), ring.bottom()),
               QPoint(ring.left(), ring.center().y()), QPoint(ring.right(), ring.center().y())}) {
-          const double contrast = Swatch::Contrast(image.pixelColor(point), background);
+          const double contrast = Contrast(ToRgb(image.pixelColor(point)), ToRgb(background));
           QVERIFY2(
               contrast >= 3.0,
               qPrintable(
