@@ -9,7 +9,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 extern char** environ;
@@ -21,16 +23,32 @@ using Clock = std::chrono::steady_clock;
 struct Sample {
   double milliseconds;
   long residentKiB;
+  long privateKiB;
 };
 
-long ResidentKiB(pid_t pid) {
-  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-  for (std::string line; std::getline(status, line);) {
-    if (line.rfind("VmRSS:", 0) == 0) {
-      return std::strtol(line.c_str() + 6, nullptr, 10);
+// The sum of the fields named, in KiB, from a /proc file of "Name:  value kB" lines.
+long SumOf(const std::string& path, std::initializer_list<std::string_view> fields) {
+  std::ifstream file(path);
+  long sum = 0;
+  for (std::string line; std::getline(file, line);) {
+    for (const std::string_view field : fields) {
+      if (line.starts_with(field)) {
+        sum += std::strtol(line.c_str() + field.size(), nullptr, 10);
+      }
     }
   }
-  return -1;
+  return sum;
+}
+
+long ResidentKiB(pid_t pid) {
+  return SumOf("/proc/" + std::to_string(pid) + "/status", {"VmRSS:"});
+}
+
+// What the process alone holds: its resident pages shared with no other process, the written
+// ones and the read ones.
+long PrivateKiB(pid_t pid) {
+  return SumOf("/proc/" + std::to_string(pid) + "/smaps_rollup",
+               {"Private_Dirty:", "Private_Clean:"});
 }
 
 // Starts the program and waits for its first frame; empty when it does not come in 20 seconds.
@@ -46,7 +64,7 @@ std::optional<Sample> Measure(FirstFrameWatcher& watcher, const char* program) {
   std::optional<Sample> sample;
   if (watcher.WaitForFrame(pid, 20000)) {
     const std::chrono::duration<double, std::milli> elapsed = Clock::now() - start;
-    sample = Sample{elapsed.count(), ResidentKiB(pid)};
+    sample = Sample{elapsed.count(), ResidentKiB(pid), PrivateKiB(pid)};
   } else {
     std::fprintf(stderr, "start-up figures: %s showed no frame in 20 seconds\n", program);
   }
@@ -86,19 +104,23 @@ int PrintStartUpFigures(FirstFrameWatcher& watcher, int runs, const char* progra
       samples[which].push_back(*sample);
     }
   }
-  Summary time[2], memory[2];
+  Summary time[2], memory[2], own[2];
   for (int which = 0; which < 2; ++which) {
     time[which] = Summarise(samples[which], [](const Sample& s) { return s.milliseconds; });
     memory[which] = Summarise(samples[which], [](const Sample& s) { return s.residentKiB; });
+    own[which] = Summarise(samples[which], [](const Sample& s) { return s.privateKiB; });
   }
   std::printf("%s: start-up to first frame, %d runs each (median, min-max)\n", display, runs);
   const char* names[] = {"program", "baseline"};
   for (int which = 0; which < 2; ++which) {
-    std::printf("  %-10s %8.1f ms  (%.1f-%.1f)   %8.0f KiB resident  (%.0f-%.0f)\n", names[which],
-                time[which].median, time[which].low, time[which].high, memory[which].median,
-                memory[which].low, memory[which].high);
+    std::printf(
+        "  %-10s %8.1f ms  (%.1f-%.1f)   %8.0f KiB resident  (%.0f-%.0f)   %8.0f KiB private  "
+        "(%.0f-%.0f)\n",
+        names[which], time[which].median, time[which].low, time[which].high, memory[which].median,
+        memory[which].low, memory[which].high, own[which].median, own[which].low, own[which].high);
   }
-  std::printf("  ratio      %8.2f x time              %8.2f x memory\n",
-              time[0].median / time[1].median, memory[0].median / memory[1].median);
+  std::printf("  ratio      %8.2f x time              %8.2f x resident          %8.2f x private\n",
+              time[0].median / time[1].median, memory[0].median / memory[1].median,
+              own[0].median / own[1].median);
   return 0;
 }
