@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch DESTDIR and checks the tree a desktop expects, with the
-# freedesktop validators.   check_installed_tree.sh BUILD_DIR APP_ID
+# freedesktop validators.   check_installed_tree.sh BUILD_DIR APP_ID VERSION
 set -euo pipefail
 source "$(dirname "$0")/installed_files.sh"
 build=$1
 id=$2
+version=$3
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 
@@ -29,7 +30,8 @@ done
 report=$(appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/$id.metainfo.xml" 2>&1) ||
   { echo "$report" >&2; exit 1; }
 echo "$report"
-grep -q '<release version="1.00"' "$prefix/share/metainfo/$id.metainfo.xml"
+grep -qF "<release version=\"$version\"" "$prefix/share/metainfo/$id.metainfo.xml" ||
+  { echo "the metadata lacks the release $version" >&2; exit 1; }
 for element in name summary p; do
   grep -q "<$element xml:lang=\"ja\">" "$prefix/share/metainfo/$id.metainfo.xml" ||
     { echo "no Japanese $element in the metadata" >&2; exit 1; }
