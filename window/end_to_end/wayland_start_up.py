@@ -72,6 +72,18 @@ class OnSway(unittest.TestCase):
                 run("swaymsg", f"[pid={program.pid}] kill")
                 self.assertEqual(program.end(), (0, ""))
 
+    def test_a_window_asked_to_draw_its_own_frame_keeps_working_without_one(self):
+        program = Run()
+        self.addCleanup(program.stop)
+        wait_for(lambda: sway_window(program.pid), "the window in sway's tree")
+        run("swaymsg", f"[pid={program.pid}] border csd")  # client-side frame, asked of the window
+        window = wait_for(lambda: sway_window(program.pid)["border"] == "csd" and
+                          sway_window(program.pid), "the window to be asked for its frame")
+        self.assertEqual((window["geometry"]["width"], window["geometry"]["height"]), WINDOW_SIZE)
+        self.assertEqual(program.driver_files(), [])
+        run("swaymsg", f"[pid={program.pid}] kill")
+        self.assertEqual(program.end(), (0, ""))
+
 
 class OnWeston(unittest.TestCase):
     """weston draws no frames: Qt's title bar is there, and its close button ends the program."""

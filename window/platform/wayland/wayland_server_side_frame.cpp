@@ -17,7 +17,7 @@ constexpr const char* kUsersChoice[] = {
     "QT_WAYLAND_DISABLE_WINDOWDECORATION",   // frames off, or on whatever else Qt finds
     "QT_WAYLAND_DECORATION",                 // the frame Qt should draw where one is wanted
     "QT_WAYLAND_CLIENT_BUFFER_INTEGRATION",  // the graphics integration Qt should load
-    "QT_WAYLAND_SHELL_INTEGRATION",          // a shell other than xdg-shell may want Qt's frame
+    "QT_WAYLAND_SHELL_INTEGRATION",          // the shell, which may have no server-side frames
 };
 
 // The parts of libwayland-client used here. Qt's Wayland plugin has loaded that library; the
