@@ -42,6 +42,15 @@ void BM_ParseComponent(benchmark::State& state) {
 }
 BENCHMARK(BM_ParseComponent);
 
+// Digits of a script that the table is searched for.
+void BM_ParseComponentArabicIndic(benchmark::State& state) {
+  const std::string text = " \u0662\u0665\u0665 ";
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(ParseComponent(text));
+  }
+}
+BENCHMARK(BM_ParseComponentArabicIndic);
+
 void BM_PackColour(benchmark::State& state) {
   ColourComponents components{300, 128, 7};
   for (auto _ : state) {

@@ -59,19 +59,22 @@ struct Digit {
 // A decimal digit of any script, or nothing. Full-width digits are the ASCII ones typed through
 // an input method, so they count as ASCII.
 std::optional<Digit> DecimalDigit(char32_t c) {
-  // Most text is ASCII: no search for it.
+  // Most text is ASCII, or full-width from a Japanese input method: no search for either.
   if (c < 0x80) {
     if (c >= U'0' && c <= U'9') {
       return Digit{static_cast<int>(c - U'0'), U'0'};
     }
     return std::nullopt;
   }
+  if (c >= U'\uFF10' && c <= U'\uFF19') {
+    return Digit{static_cast<int>(c - U'\uFF10'), U'0'};
+  }
   const auto after = std::upper_bound(std::begin(kDigitZeros), std::end(kDigitZeros), c);
   if (after == std::begin(kDigitZeros) || c - *(after - 1) > 9) {
     return std::nullopt;
   }
   const char32_t zero = *(after - 1);
-  return Digit{static_cast<int>(c - zero), zero == U'\uFF10' ? U'0' : zero};
+  return Digit{static_cast<int>(c - zero), zero};
 }
 
 }  // namespace
