@@ -3,6 +3,7 @@ the window's layout, and one run of the program with its controls as assistive t
 them over the accessibility bus (AT-SPI)."""
 import json
 import os
+import re
 import subprocess
 import time
 
@@ -17,7 +18,8 @@ def _read_layout():
     """The table the window is built from, as its build writes it for the tests."""
     path = os.environ.get("COLOUR_MIXER_LAYOUT")
     if not path:
-        raise SystemExit("COLOUR_MIXER_LAYOUT names no layout file; ctest sets it")
+        raise SystemExit("COLOUR_MIXER_LAYOUT names no layout file: ctest sets it for a test "
+                         "registered with add_end_to_end_test")
     with open(path, encoding="utf-8") as table:
         return json.load(table)
 
@@ -80,6 +82,13 @@ def run(*args, text=True, timeout=DEADLINE, **kwargs):
     """What a tool prints, as text unless asked for bytes; a tool that hangs fails the test."""
     return subprocess.run(args, check=True, capture_output=True, text=text, timeout=timeout,
                           **kwargs).stdout
+
+
+def screen_pixel(x, y):
+    """The colour of a pixel of the X screen named by DISPLAY."""
+    out = run("import", "-window", "root", "-crop", f"1x1+{x}+{y}", "-depth", "8", "txt:-")
+    rgb = re.search(r"\((\d+),(\d+),(\d+)", out.splitlines()[1])
+    return tuple(int(part) for part in rgb.groups())
 
 
 class AccessibleProgram:

@@ -18,7 +18,7 @@ import pyatspi
 
 from accessible_program import (BACKGROUND_POINT, DEADLINE, ENGLISH, JAPANESE, LAYOUT,
                                 SWATCH_CENTRE, AccessibleProgram, Image, centre,
-                                check_scaled_window, right_arrow, wait_for)
+                                check_scaled_window, right_arrow, screen_pixel, wait_for)
 from accessible_program import run as x
 from scenarios import Scenarios
 
@@ -53,10 +53,7 @@ class Program(AccessibleProgram):
         return (left - self.origin[0], top - self.origin[1], width, height)
 
     def pixel(self, point):
-        px, py = self.origin[0] + point[0], self.origin[1] + point[1]
-        out = x("import", "-window", "root", "-crop", f"1x1+{px}+{py}", "-depth", "8", "txt:-")
-        rgb = re.search(r"\((\d+),(\d+),(\d+)", out.splitlines()[1])
-        return tuple(int(part) for part in rgb.groups())
+        return screen_pixel(self.origin[0] + point[0], self.origin[1] + point[1])
 
     def region(self, rect):
         """The screen's pixels in a client-area rectangle (left, top, width, height)."""

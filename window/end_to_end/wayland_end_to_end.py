@@ -1,9 +1,10 @@
 #!/usr/bin/python3
 """The built program as a native Wayland client, used as a person uses it: on sway's headless
 backend, which draws the window's frame itself, and on weston, where the program draws its own
-title bar. Keys go in through the virtual-keyboard protocol (wtype), pointer clicks on weston's
-window through XTEST on the X server it runs in; controls are read back over the accessibility
-bus, the compositor's view of the window from the compositor, and pixels from its screen.
+title bar. Both run the shared scenarios. On sway keys go in through the virtual-keyboard
+protocol (wtype) and pixels come from grim; weston runs in a window of an X server, which takes
+its keys and clicks through XTEST and gives its pixels. Controls are read back over the
+accessibility bus, and the compositor's view of the window from the compositor.
 
 Usage: tools/with-wayland sway [--scale 2] dbus-run-session -- wayland_end_to_end.py sway|sway-scaled
          PROGRAM
@@ -20,7 +21,8 @@ import unittest
 import pyatspi
 
 from accessible_program import (DEADLINE, LAYOUT, SWATCH_CENTRE, WINDOW_SIZE, AccessibleProgram,
-                                Image, check_scaled_window, run, wait_for)
+                                Image, centre, check_scaled_window, right_arrow, run, screen_pixel,
+                                wait_for)
 from scenarios import Scenarios
 
 PROGRAM = None
@@ -215,18 +217,62 @@ def weston_click(point, repeat=1):
         "80", "1")
 
 
-class OnWeston(unittest.TestCase):
-    """weston draws no frame, so Qt draws the title bar, with a maximise button of its own."""
+class WestonProgram(Program):
+    """The program on weston, which runs in a window of an X server: pointer and keys through
+    XTEST to that window, pixels from the X screen."""
 
-    def setUp(self):
-        self.program = Program()
-        self.addCleanup(self.program.stop)
-        self.view = wait_for(lambda: weston_view(self.program.process.pid), "the window in weston")
+    def __init__(self):
+        super().__init__()
+        self.view = wait_for(lambda: weston_view(self.process.pid), "the window in weston")
+
+    def screen_point(self, point):
+        left, top, _, _ = self.view["client"]
+        return (left + point[0], top + point[1])
 
     def title_bar_point(self, button=None):
         left, top, right, _ = self.view["extent"]
         x = right - BUTTON_FROM_RIGHT[button] if button else (left + right) // 2 - 40
         return (x, top + TITLE_BAR // 2)
+
+    def window_size(self):
+        left, top, right, bottom = weston_view(self.process.pid)["client"]
+        return (right - left, bottom - top)
+
+    def pixel(self, point):
+        return screen_pixel(*self.screen_point(point))
+
+    def type_into(self, box, text):
+        weston_click(self.screen_point(centre(box)))
+        self.keys("ctrl+a", "BackSpace")
+        run("xdotool", "type", "--delay", "20", text)
+        self.wait_text(box, text)
+
+    def step_right(self, bar):
+        weston_click(self.screen_point(right_arrow(bar)))
+
+    @staticmethod
+    def keys(*names):
+        run("xdotool", "key", *names)
+
+    def press_command1(self):
+        weston_click(self.screen_point(centre("Command1")))
+
+    def close(self):
+        weston_click(self.title_bar_point("close"))
+
+
+class OnWeston(Scenarios, unittest.TestCase):
+    """weston draws no frame, so Qt draws the title bar, with a maximise button of its own."""
+
+    def start(self):
+        return WestonProgram()
+
+    def setUp(self):
+        super().setUp()
+        self.view = self.program.view
+
+    def title_bar_point(self, button=None):
+        return self.program.title_bar_point(button)
 
     def expect_unchanged(self):
         self.assertIsNone(self.program.process.poll())
