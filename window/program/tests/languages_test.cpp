@@ -119,7 +119,7 @@ class LanguagesTest : public QObject {
     QCOMPARE(shown.informative, informative);
   }
 
-  void qtsOwnTextsFollowTheLocale_data() {
+  void qtsOwnTextsAreInTheProgramsLanguage_data() {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("undo");
     QTest::addColumn<QString>("selectAll");
@@ -128,8 +128,12 @@ class LanguagesTest : public QObject {
     QTest::newRow("en") << "en_US" << QStringLiteral("&Undo") << QStringLiteral("Select All");
     QTest::newRow("no catalogue") << "eo" << QStringLiteral("&Undo")
                                   << QStringLiteral("Select All");
+    // Qt has catalogues for these, the program none: Qt's texts stay in the program's English.
+    QTest::newRow("he") << "he_IL" << QStringLiteral("&Undo") << QStringLiteral("Select All");
+    QTest::newRow("ar") << "ar_EG" << QStringLiteral("&Undo") << QStringLiteral("Select All");
+    QTest::newRow("de") << "de_DE" << QStringLiteral("&Undo") << QStringLiteral("Select All");
   }
-  void qtsOwnTextsFollowTheLocale() {
+  void qtsOwnTextsAreInTheProgramsLanguage() {
     QFETCH(QString, locale);
     QFETCH(QString, undo);
     QFETCH(QString, selectAll);
@@ -140,6 +144,23 @@ class LanguagesTest : public QObject {
     const QList<QAction*> actions = menu->actions();
     QCOMPARE(actions.first()->text().section(QLatin1Char('\t'), 0, 0), undo);
     QCOMPARE(actions.last()->text().section(QLatin1Char('\t'), 0, 0), selectAll);
+  }
+
+  // The layout is fixed and reads left to right, so every widget must too: a right-to-left
+  // direction would run the bars from the right and mirror the message box.
+  void theWindowReadsLeftToRightInEveryLanguage_data() {
+    QTest::addColumn<QString>("locale");
+    for (const char* locale : {"ja_JP", "en_US", "he_IL", "ar_EG", "fa_IR", "eo"}) {
+      QTest::newRow(locale) << QString::fromLatin1(locale);
+    }
+  }
+  void theWindowReadsLeftToRightInEveryLanguage() {
+    QFETCH(QString, locale);
+    Start(qPrintable(locale));
+    QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+    for (const char* control : {"HScroll1", "Text1", "Text4"}) {
+      QCOMPARE(Find<QWidget>(control)->layoutDirection(), Qt::LeftToRight);
+    }
   }
 
   void textsTheWindowFixesStayInEveryLanguage() {
