@@ -5,10 +5,12 @@
 #include "window/platform/wayland_maximise_guard.h"
 #include "window/platform/wayland_server_side_frame.h"
 #include "window/program/display.h"
+#include "window/program/gtk_accessible_twin.h"
 #include "window/program/program_identity.h"
 #include "window/program/translations.h"
 
 int main(int argc, char* argv[]) {
+  KeepGtkAccessibleTwinOffTheBus();
   const std::unique_ptr<QApplication> app = OpenDisplay(argc, argv);
   LeaveFrameToCompositorOnWayland();
   SetProgramIdentity();
