@@ -117,6 +117,22 @@ class RightToLeftLanguages(unittest.TestCase):
                 self.assertEqual(p.wait_exit(), 1)
 
 
+    def test_digits_typed_on_an_arabic_keyboard_are_read(self):
+        # An Arabic layout whose digit keys type Arabic-Indic digits, set before the program
+        # reads the keyboard.
+        x("setxkbmap", "-layout", "ara", "-variant", "digits")
+        self.addCleanup(x, "setxkbmap", "-layout", "us")
+        p = Program(language=ARABIC)
+        self.addCleanup(p.stop)
+        p.control("Text1").queryEditableText().setTextContents("")
+        p.click(centre("Text1"))
+        digits = "\u0662\u0668"  # 28
+        x("xdotool", "type", "--delay", "20", digits)
+        p.wait_text("Text1", digits)
+        p.click(centre("Command1"))
+        p.wait_text("Text4", "1C0000")
+        p.wait_swatch((28, 0, 0))
+
 class Launcher(unittest.TestCase):
     """X11 task bars and docks find the window's launcher by its class."""
 
