@@ -73,6 +73,21 @@
         <source>Colour code</source>
         <translation>カラーコード</translation>
     </message>
+    <message>
+        <source>Red</source>
+        <comment>the red bar&apos;s caption, as a screen reader says it</comment>
+        <translation>赤</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <comment>the green bar&apos;s caption, as a screen reader says it</comment>
+        <translation>緑</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <comment>the blue bar&apos;s caption, as a screen reader says it</comment>
+        <translation>青</translation>
+    </message>
 </context>
 <context>
     <name>Swatch</name>

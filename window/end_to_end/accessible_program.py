@@ -52,8 +52,8 @@ JAPANESE = "ja_JP.UTF-8"
 ACCESSIBLE = {
     ENGLISH: {"Text1": "Red value", "Text2": "Green value", "Text3": "Blue value",
               "Text4": "Colour code", "HScroll1": "Red", "HScroll2": "Green", "HScroll3": "Blue",
-              "Picture1": "Colour swatch", "Command1": "Command1", "Label1": "赤",
-              "Label2": "緑", "Label3": "青"},
+              "Picture1": "Colour swatch", "Command1": "Command1", "Label1": "Red",
+              "Label2": "Green", "Label3": "Blue"},
     JAPANESE: {"Text1": "赤の値", "Text2": "緑の値", "Text3": "青の値", "Text4": "カラーコード",
                "HScroll1": "赤の成分", "HScroll2": "緑の成分", "HScroll3": "青の成分",
                "Picture1": "色見本", "Command1": "Command1", "Label1": "赤", "Label2": "緑",
@@ -119,12 +119,15 @@ class AccessibleProgram:
         pending = list(frame)
         while pending:
             node = pending.pop()
-            found[node.name] = node
+            # A caption is named as its bar is, in words a voice can say: kept apart by its role.
+            found[("caption", node.name) if node.getRole() == pyatspi.ROLE_LABEL
+                  else node.name] = node
             pending.extend(node)
         return found if len(found) >= len(LAYOUT) else None
 
     def control(self, name):
-        return self.controls[self.names[name]]
+        accessible = self.names[name]
+        return self.controls[("caption", accessible) if name.startswith("Label") else accessible]
 
     def text(self, name):
         return self.control(name).queryText().getText(0, -1)

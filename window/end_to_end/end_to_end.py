@@ -216,11 +216,12 @@ class Languages(unittest.TestCase):
                 (ENGLISH, "No colour has been applied yet.",
                  "Red 255, green 128, blue 0: colour code FF8000")):
             with self.subTest(language=language), self.running(language) as p:
-                for bar, caption in (("HScroll1", "赤"), ("HScroll2", "緑"), ("HScroll3", "青")):
+                for bar, caption in (("HScroll1", "Label1"), ("HScroll2", "Label2"),
+                                     ("HScroll3", "Label3")):
                     labels = [relation.getTarget(0).name
                               for relation in p.control(bar).getRelationSet()
                               if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY]
-                    self.assertEqual(labels, [caption])
+                    self.assertEqual(labels, [p.names[caption]])
                 swatch = p.control("Picture1")
                 self.assertEqual(swatch.description, start)
                 p.type_into("Text1", "255")

@@ -1,6 +1,8 @@
 """What a person does with the window, written once for every display server. A test case mixes
 in Scenarios and says how to start the program there; the program it returns is that server's
 driver: an AccessibleProgram that also sends the server's input and reads its pixels."""
+import pyatspi
+
 from accessible_program import BACKGROUND_POINT, LAYOUT, WINDOW_SIZE, wait_for
 
 
@@ -22,8 +24,8 @@ class Scenarios:
                          ["0", "0", "0", ""])
         for bar in ("HScroll1", "HScroll2", "HScroll3"):
             self.assertEqual(p.value(bar), 0)
-        for caption in ("赤", "緑", "青"):
-            self.assertIn(caption, p.controls)
+        for caption in ("Label1", "Label2", "Label3"):
+            self.assertEqual(p.control(caption).getRole(), pyatspi.ROLE_LABEL)
         for name, rect in LAYOUT.items():
             self.assertEqual(p.extents(name), rect, name)
         # The window's own background: nothing is applied at start.

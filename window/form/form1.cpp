@@ -9,7 +9,9 @@
 #include "window/form/apply_button.h"
 #include "window/form/colour_bar.h"
 #include "window/form/layout.h"
+#include "window/form/line_edit_speech_faults.h"
 #include "window/form/swatch.h"
+#include "window/form/swatch_accessible.h"
 #include "window/handlers/handlers.h"
 
 namespace {
@@ -41,9 +43,13 @@ QLineEdit* ValueBoxWidget(QWidget* window, const char* name, const QRect& geomet
   return box;
 }
 
-QLabel* CaptionWidget(QWidget* window, const char* name, const QRect& geometry, Row row) {
+// The caption shows its kanji in every language; a screen reader, which names the bar by its
+// caption, reads a word the user's voice can say.
+QLabel* CaptionWidget(QWidget* window, const char* name, const QRect& geometry, Row row,
+                      const QString& accessibleName) {
   auto* label = Place<QLabel>(window, name, geometry);
   label->setText(QString::fromUtf8(Caption(row)));
+  label->setAccessibleName(accessibleName);
   QFont font;
   font.setFamily(QString::fromLatin1(kCaptionFamily));
   label->setFont(font);
@@ -60,6 +66,9 @@ ColourBar* BarWidget(QWidget* window, const char* name, const QRect& geometry,
 }  // namespace
 
 Form1::Form1(Report report) : report_(std::move(report)) {
+  // Before any control: a widget can ask for its accessible interface while it is being built.
+  InstallSwatchAccessible();
+  InstallWholeAttributeRuns();
   setWindowTitle(QStringLiteral("Form1"));
   // The controls never follow a resize, so the window does not offer one, nor maximise: its
   // frame has a title, minimise and close.
@@ -87,9 +96,12 @@ void Form1::CreateControls() {
   command1_ = Place<ApplyButton>(this, "Command1", ToQRect(layout::kCommand1));
   command1_->setText(QStringLiteral("Command1"));
 
-  label1_ = CaptionWidget(this, "Label1", ToQRect(layout::kLabel1), Row::Red);
-  label2_ = CaptionWidget(this, "Label2", ToQRect(layout::kLabel2), Row::Green);
-  label3_ = CaptionWidget(this, "Label3", ToQRect(layout::kLabel3), Row::Blue);
+  label1_ = CaptionWidget(this, "Label1", ToQRect(layout::kLabel1), Row::Red,
+                          tr("Red", "the red bar's caption, as a screen reader says it"));
+  label2_ = CaptionWidget(this, "Label2", ToQRect(layout::kLabel2), Row::Green,
+                          tr("Green", "the green bar's caption, as a screen reader says it"));
+  label3_ = CaptionWidget(this, "Label3", ToQRect(layout::kLabel3), Row::Blue,
+                          tr("Blue", "the blue bar's caption, as a screen reader says it"));
 
   hscroll1_ = BarWidget(this, "HScroll1", ToQRect(layout::kHScroll1), tr("Red", "the red bar"));
   hscroll2_ = BarWidget(this, "HScroll2", ToQRect(layout::kHScroll2), tr("Green", "the green bar"));
@@ -101,6 +113,8 @@ void Form1::CreateControls() {
 
   text4_ = Place<QLineEdit>(this, "Text4", ToQRect(layout::kText4));
   text4_->setAccessibleName(tr("Colour code"));
+  // The value boxes were written above; the code box starts empty.
+  SettleCaret(text4_);
 
   QWidget* order[] = {text1_, text2_, text3_, command1_, hscroll1_, hscroll2_, hscroll3_, text4_};
   for (std::size_t i = 1; i < std::size(order); ++i) {
@@ -109,7 +123,13 @@ void Form1::CreateControls() {
 }
 
 void Form1::Bind() {
-  connect(command1_, &QPushButton::clicked, this, [this] { Deliver(ApplyColour(*this)); });
+  connect(command1_, &QPushButton::clicked, this, [this] {
+    const std::optional<Failure> failure = ApplyColour(*this);
+    if (!failure) {
+      command1_->Announce(picture1_->accessibleDescription());
+    }
+    Deliver(failure);
+  });
   const std::pair<ColourBar*, Row> bars[] = {
       {hscroll1_, Row::Red}, {hscroll2_, Row::Green}, {hscroll3_, Row::Blue}};
   for (const auto& [bar, row] : bars) {

@@ -350,6 +350,69 @@ class Form1Test : public QObject {
     QCOMPARE(accessible->text(QAccessible::Name), name);
   }
 
+  // A screen reader builds the line it speaks from the attribute runs: each must cover the text.
+  void boxesReportOneAttributeRunOverTheWholeText_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("a single digit") << "Text1"
+                                    << "0";
+    QTest::newRow("three digits") << "Text2"
+                                  << "255";
+    QTest::newRow("a code") << "Text4"
+                            << "FF8000";
+    QTest::newRow("empty") << "Text4"
+                           << "";
+  }
+  void boxesReportOneAttributeRunOverTheWholeText() {
+    QFETCH(QString, box);
+    QFETCH(QString, text);
+    Box(qPrintable(box))->setText(text);
+    QAccessibleTextInterface* accessible =
+        QAccessible::queryAccessibleInterface(Box(qPrintable(box)))->textInterface();
+    QVERIFY(accessible != nullptr);
+    QCOMPARE(accessible->text(0, accessible->characterCount()), text);
+    for (int offset = 0; offset <= text.size(); ++offset) {
+      int start = -1;
+      int end = -1;
+      accessible->attributes(offset, &start, &end);
+      QCOMPARE(start, 0);
+      QCOMPARE(end, text.size());
+    }
+  }
+
+  void boxesKeepWhatQtOffersAssistiveTechnology() {
+    QLineEdit* box = Box("Text2");
+    box->setText(QStringLiteral("128"));
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(box);
+    QCOMPARE(accessible->role(), QAccessible::EditableText);
+    QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Green value"));
+    QCOMPARE(accessible->text(QAccessible::Value), QStringLiteral("128"));
+    QCOMPARE(accessible->parent()->object(), form_.get());
+    QVERIFY(accessible->state().editable);
+    accessible->textInterface()->setSelection(0, 1, 3);
+    QCOMPARE(box->selectedText(), QStringLiteral("28"));
+    accessible->textInterface()->setCursorPosition(1);
+    QCOMPARE(accessible->textInterface()->cursorPosition(), 1);
+    accessible->editableTextInterface()->insertText(0, QStringLiteral("9"));
+    QCOMPARE(box->text(), QStringLiteral("9128"));
+  }
+
+  // Heard where the focus stays, once, and only for a colour that was applied.
+  void anApplyIsAnnouncedOnTheButton() {
+    auto* command1 = Find<QPushButton>("Command1");
+    Box("Text1")->setText(QStringLiteral("255"));
+    QTest::mouseClick(command1, Qt::LeftButton);
+    QCOMPARE(command1->accessibleDescription(),
+             QStringLiteral("Red 255, green 0, blue 0: colour code FF0000"));
+    QCOMPARE(command1->accessibleDescription(), Find<QWidget>("Picture1")->accessibleDescription());
+    Box("Text1")->setFocus();
+    QCOMPARE(command1->accessibleDescription(), QString());
+    Box("Text2")->setText(QStringLiteral("abc"));
+    QTest::mouseClick(command1, Qt::LeftButton);
+    QCOMPARE(reports_.size(), std::size_t{1});
+    QCOMPARE(command1->accessibleDescription(), QString());
+  }
+
   void failuresReachTheReport_data() {
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("text");

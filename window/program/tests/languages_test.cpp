@@ -200,19 +200,19 @@ class LanguagesTest : public QObject {
     QTest::newRow("en red") << "en_US"
                             << "HScroll1"
                             << "Text1"
-                            << "赤"
+                            << "Red"
                             << "Red"
                             << "Red value";
     QTest::newRow("en green") << "en_US"
                               << "HScroll2"
                               << "Text2"
-                              << "緑"
+                              << "Green"
                               << "Green"
                               << "Green value";
     QTest::newRow("en blue") << "en_US"
                              << "HScroll3"
                              << "Text3"
-                             << "青"
+                             << "Blue"
                              << "Blue"
                              << "Blue value";
   }
@@ -228,6 +228,7 @@ class LanguagesTest : public QObject {
     const auto labels =
         QAccessible::queryAccessibleInterface(barWidget)->relations(QAccessible::Label);
     QCOMPARE(labels.size(), 1);
+    // What a screen reader says for the caption; the caption itself shows the kanji.
     QCOMPARE(labels.first().first->text(QAccessible::Name), caption);
     QCOMPARE(AccessibleText(barWidget, QAccessible::Name), barName);
     QCOMPARE(AccessibleText(Find<QLineEdit>(qPrintable(box)), QAccessible::Name), boxName);
@@ -255,6 +256,12 @@ class LanguagesTest : public QObject {
     QTest::mouseClick(Find<QPushButton>("Command1"), Qt::LeftButton);
     QCOMPARE(Find<QLineEdit>("Text4")->text(), QStringLiteral("12C8000"));
     QCOMPARE(AccessibleText(swatch, QAccessible::Description), afterApply);
+    // Read as text too, where a screen reader's review of the window reads it.
+    QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(swatch)->textInterface();
+    QVERIFY(text != nullptr);
+    QCOMPARE(text->text(0, text->characterCount()), afterApply);
+    // And heard where the focus stays.
+    QCOMPARE(AccessibleText(Find<QPushButton>("Command1"), QAccessible::Description), afterApply);
   }
 };
 
