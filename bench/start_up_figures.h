@@ -17,6 +17,7 @@ class FirstFrameWatcher {
 
 // Starts the program and the baseline in turn, RUNS times each, so that drift on the machine hits
 // them alike; prints the medians of start-up time to the first frame and of resident and private
-// memory then, and their ratios. Returns the process status: 0, or 1 when a program showed no frame.
+// memory then, and their ratios. Returns the process status: 0, or 1 when a program showed no
+// frame.
 int PrintStartUpFigures(FirstFrameWatcher& watcher, int runs, const char* program,
                         const char* baseline, const char* display);
