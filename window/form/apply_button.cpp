@@ -17,16 +17,3 @@ void ApplyButton::keyPressEvent(QKeyEvent* event) {
   }
   QPushButton::keyPressEvent(event);
 }
-
-void ApplyButton::Announce(const QString& result) {
-  // A screen reader speaks a change of the focused control's description; emptied first, the
-  // same result applied twice is heard twice.
-  setAccessibleDescription(QString());
-  setAccessibleDescription(result);
-}
-
-void ApplyButton::focusOutEvent(QFocusEvent* event) {
-  // The result was for the moment of the click: coming back to the button does not repeat it.
-  setAccessibleDescription(QString());
-  QPushButton::focusOutEvent(event);
-}

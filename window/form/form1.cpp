@@ -6,12 +6,13 @@
 #include <initializer_list>
 #include <utility>
 
+#include "window/form/accessible_widgets.h"
+#include "window/form/announcement.h"
 #include "window/form/apply_button.h"
 #include "window/form/colour_bar.h"
 #include "window/form/layout.h"
 #include "window/form/line_edit_speech_faults.h"
 #include "window/form/swatch.h"
-#include "window/form/swatch_accessible.h"
 #include "window/handlers/handlers.h"
 
 namespace {
@@ -67,7 +68,7 @@ ColourBar* BarWidget(QWidget* window, const char* name, const QRect& geometry,
 
 Form1::Form1(Report report) : report_(std::move(report)) {
   // Before any control: a widget can ask for its accessible interface while it is being built.
-  InstallSwatchAccessible();
+  InstallAccessibleWidgets();
   InstallWholeAttributeRuns();
   setWindowTitle(QStringLiteral("Form1"));
   // The controls never follow a resize, so the window does not offer one, nor maximise: its
@@ -126,7 +127,7 @@ void Form1::Bind() {
   connect(command1_, &QPushButton::clicked, this, [this] {
     const std::optional<Failure> failure = ApplyColour(*this);
     if (!failure) {
-      command1_->Announce(picture1_->accessibleDescription());
+      Announce(picture1_->accessibleDescription());
     }
     Deliver(failure);
   });
@@ -136,6 +137,14 @@ void Form1::Bind() {
     connect(bar, &QScrollBar::valueChanged, this,
             [this, row = row] { Deliver(BarChanged(*this, row)); });
   }
+}
+
+void Form1::Announce(const QString& result) {
+  // Made at the first apply: until then the window holds its twelve controls and no more.
+  if (announcement_ == nullptr) {
+    announcement_ = new Announcement(this);
+  }
+  announcement_->Say(result);
 }
 
 void Form1::Deliver(const std::optional<Failure>& failure) {

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "colour/contrast.h"
+#include "window/form/announcement.h"
 #include "window/form/colour_bar.h"
 #include "window/form/colour_conversion.h"
 #include "window/form/form1.h"
@@ -397,20 +398,26 @@ class Form1Test : public QObject {
     QCOMPARE(box->text(), QStringLiteral("9128"));
   }
 
-  // Heard where the focus stays, once, and only for a colour that was applied.
-  void anApplyIsAnnouncedOnTheButton() {
-    auto* command1 = Find<QPushButton>("Command1");
-    Box("Text1")->setText(QStringLiteral("255"));
-    QTest::mouseClick(command1, Qt::LeftButton);
-    QCOMPARE(command1->accessibleDescription(),
+  // Heard wherever the focus is, after an apply and only then: not after a bar's step, whose
+  // value is heard already, nor after a failure, whose message is.
+  void anApplyIsAnnounced() {
+    Bar("HScroll1")->setFocus();
+    QTest::keyClick(Bar("HScroll1"), Qt::Key_End);
+    QCOMPARE(form_->findChild<Announcement*>(), nullptr);
+    QTest::mouseClick(Find<QPushButton>("Command1"), Qt::LeftButton);
+    auto* announcement = form_->findChild<Announcement*>();
+    QVERIFY(announcement != nullptr);
+    QVERIFY(!announcement->isHidden());
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(announcement);
+    QCOMPARE(accessible->role(), QAccessible::Notification);
+    QCOMPARE(accessible->text(QAccessible::Name),
              QStringLiteral("Red 255, green 0, blue 0: colour code FF0000"));
-    QCOMPARE(command1->accessibleDescription(), Find<QWidget>("Picture1")->accessibleDescription());
-    Box("Text1")->setFocus();
-    QCOMPARE(command1->accessibleDescription(), QString());
+    QCOMPARE(announcement->size(), QSize(0, 0));
     Box("Text2")->setText(QStringLiteral("abc"));
-    QTest::mouseClick(command1, Qt::LeftButton);
+    QTest::mouseClick(Find<QPushButton>("Command1"), Qt::LeftButton);
     QCOMPARE(reports_.size(), std::size_t{1});
-    QCOMPARE(command1->accessibleDescription(), QString());
+    QCOMPARE(accessible->text(QAccessible::Name),
+             QStringLiteral("Red 255, green 0, blue 0: colour code FF0000"));
   }
 
   void failuresReachTheReport_data() {

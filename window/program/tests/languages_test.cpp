@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 
+#include "window/form/announcement.h"
 #include "window/form/failure_message.h"
 #include "window/form/form1.h"
 #include "window/form/tests/shown_report.h"
@@ -260,8 +261,8 @@ class LanguagesTest : public QObject {
     QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(swatch)->textInterface();
     QVERIFY(text != nullptr);
     QCOMPARE(text->text(0, text->characterCount()), afterApply);
-    // And heard where the focus stays.
-    QCOMPARE(AccessibleText(Find<QPushButton>("Command1"), QAccessible::Description), afterApply);
+    // And heard wherever the focus is.
+    QCOMPARE(AccessibleText(form_->findChild<Announcement*>(), QAccessible::Name), afterApply);
   }
 };
 

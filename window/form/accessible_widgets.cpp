@@ -1,8 +1,9 @@
-#include "window/form/swatch_accessible.h"
+#include "window/form/accessible_widgets.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 
+#include "window/form/announcement.h"
 #include "window/form/swatch.h"
 
 namespace {
@@ -48,18 +49,21 @@ class SwatchAccessible : public QAccessibleWidget, public QAccessibleTextInterfa
   QString Shown() const { return QAccessibleWidget::text(QAccessible::Description); }
 };
 
-QAccessibleInterface* SwatchFactory(const QString& className, QObject* object) {
-  if (className != QLatin1String(Swatch::staticMetaObject.className())) {
-    return nullptr;
+QAccessibleInterface* Factory(const QString& className, QObject* object) {
+  if (className == QLatin1String(Swatch::staticMetaObject.className())) {
+    return new SwatchAccessible(static_cast<Swatch*>(object));
   }
-  return new SwatchAccessible(static_cast<Swatch*>(object));
+  if (className == QLatin1String(Announcement::staticMetaObject.className())) {
+    return new QAccessibleWidget(static_cast<Announcement*>(object), QAccessible::Notification);
+  }
+  return nullptr;
 }
 
 }  // namespace
 
-void InstallSwatchAccessible() {
+void InstallAccessibleWidgets() {
   static const bool installed = [] {
-    QAccessible::installFactory(SwatchFactory);
+    QAccessible::installFactory(Factory);
     return true;
   }();
   (void)installed;

@@ -1,0 +1,214 @@
+#!/usr/bin/python3
+"""What a blind user hears: the built program driven by keys alone under Orca, the screen reader,
+on Xvfb with a window manager, its speech handed by speech-dispatcher to a file and read back.
+
+Usage: tools/with-xvfb --window-manager unshare --pid --fork --kill-child --mount-proc \\
+           dbus-run-session -- screen_reader.py LANGUAGE PATH-TO-colour-mixer
+Each language runs in a process namespace of its own, with its own /proc: Orca will not start
+while it sees another Orca of the same user, and nothing started here outlives the run.
+"""
+import os
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+from accessible_program import ACCESSIBLE, DEADLINE, ENGLISH, JAPANESE, run
+
+PROGRAM = LANGUAGE = None
+# Every process started here ends by this, whatever happens to the test.
+LIFETIME = "280"
+
+# What Orca 43 says of a role, and the program's own texts, in each language.
+SPOKEN = {
+    ENGLISH: {"text": "text", "push button": "push button", "scroll bar": "scroll bar",
+              "notification": "notification",
+              "selected": "selected",
+              "applied": "Red 255, green 128, blue 0: colour code FF8000",
+              "reviewed": "Red 1, green 128, blue 0: colour code 018000",
+              "code words": "colour code",
+              "failure": "The text in 緑 (Text2) is not a number."},
+    JAPANESE: {"text": "テキスト", "push button": "プッシュボタン", "scroll bar": "スクロールバー",
+               "notification": "通知",
+               "selected": "selected",
+               "applied": "赤 255、緑 128、青 0、カラーコード FF8000",
+               "reviewed": "赤 1、緑 128、青 0、カラーコード 018000",
+               "code words": "カラーコード ",
+               "failure": "緑 (Text2) の文字列は数値ではありません。"},
+}
+
+
+def wait_until(condition, what, deadline=DEADLINE):
+    end = time.monotonic() + deadline
+    while not (value := condition()):
+        if time.monotonic() > end:
+            raise AssertionError("timed out waiting for " + what)
+        time.sleep(0.05)
+    return value
+
+
+class Speech:
+    """speech-dispatcher with one output module, which appends each text it is handed to a file:
+    what a voice would say, one utterance a line."""
+
+    def __init__(self, folder):
+        self.file = os.path.join(folder, "spoken.txt")
+        open(self.file, "w").close()
+        config = os.path.join(folder, "speech-dispatcher")
+        os.makedirs(os.path.join(config, "modules"))
+        os.makedirs(os.path.join(config, "log"))
+        with open(os.path.join(config, "speechd.conf"), "w") as conf:
+            # The module's own sound output goes nowhere; it writes the text, never sound.
+            conf.write('AudioOutputMethod "alsa"\nAudioALSADevice "null"\n'
+                       'AddModule "file" "sd_generic" "file.conf"\nDefaultModule file\n')
+        with open(os.path.join(config, "modules", "file.conf"), "w") as conf:
+            conf.write("GenericExecuteSynth \"printf '%s\\\\n' \\'$DATA\\' >> " + self.file + '"\n')
+            for language in ("en", "ja"):
+                conf.write(f'GenericLanguage "{language}" "{language}" "utf-8"\n'
+                           f'AddVoice "{language}" "MALE1" "{language}"\n')
+        self.socket = os.path.join(folder, "speechd.sock")
+        self.process = subprocess.Popen(
+            ["timeout", LIFETIME, "speech-dispatcher", "--run-single", "--timeout", "0",
+             "--config-dir", config, "--communication-method", "unix_socket",
+             "--socket-path", self.socket, "--log-dir", os.path.join(config, "log")],
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        wait_until(lambda: os.path.exists(self.socket), "speech-dispatcher's socket")
+        self.start = 0
+
+    def lines(self):
+        with open(self.file, encoding="utf-8") as spoken:
+            return [line.strip() for line in spoken]
+
+    def mark(self):
+        """What is heard from now on is what the next wait looks at."""
+        self.start = len(self.lines())
+
+    def since_mark(self):
+        return self.lines()[self.start:]
+
+    def heard(self, *expected):
+        """Waits until the lines were spoken since the mark, in this order, others between."""
+        def found():
+            pending = list(expected)
+            for line in self.since_mark():
+                if pending and line == pending[0]:
+                    pending.pop(0)
+            return not pending
+        try:
+            wait_until(found, f"{expected} spoken")
+        except AssertionError:
+            raise AssertionError(f"{expected} not spoken; heard {self.since_mark()}") from None
+
+
+class ScreenReader(unittest.TestCase):
+    def setUp(self):
+        scratch = tempfile.TemporaryDirectory()
+        self.addCleanup(scratch.cleanup)
+        folder = scratch.name
+        # Orca's and the desktop settings' own files stay in this run's folder.
+        env = dict(os.environ, LANG=LANGUAGE, LC_ALL=LANGUAGE, HOME=folder,
+                   XDG_CONFIG_HOME=os.path.join(folder, "config"),
+                   XDG_DATA_HOME=os.path.join(folder, "data"),
+                   XDG_CACHE_HOME=os.path.join(folder, "cache"))
+        for name in ("LANGUAGE", "QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "QT_ACCESSIBILITY"):
+            env.pop(name, None)
+        self.speech = Speech(folder)
+        env["SPEECHD_ADDRESS"] = "unix_socket:" + self.speech.socket
+        self.addCleanup(self.stop, self.speech.process)
+        # As a desktop does when its screen reader is switched on: Qt switches its bridge on.
+        run("gdbus", "call", "--session", "--dest", "org.a11y.Bus", "--object-path",
+            "/org/a11y/bus", "--method", "org.freedesktop.DBus.Properties.Set",
+            "org.a11y.Status", "ScreenReaderEnabled", "<true>")
+        # A settings folder of its own: no questions of a first run, the defaults a user starts with.
+        orca = subprocess.Popen(["timeout", LIFETIME, "orca", "-u", os.path.join(folder, "orca")],
+                                env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.addCleanup(self.stop, orca)
+        wait_until(self.speech.lines, "Orca's first words")
+        self.speech.mark()
+        self.program = subprocess.Popen(["timeout", LIFETIME, PROGRAM],
+                                        env=dict(env, QT_QPA_PLATFORM="xcb"),
+                                        stderr=subprocess.DEVNULL)
+        self.addCleanup(self.stop, self.program)
+        self.words = SPOKEN[LANGUAGE]
+        self.names = ACCESSIBLE[LANGUAGE]
+
+    @staticmethod
+    def stop(process):
+        if process.poll() is None:
+            process.kill()
+        process.wait(timeout=DEADLINE)
+
+    def press(self, *keys):
+        self.speech.mark()
+        for key in keys:
+            run("xdotool", "key", key)
+
+    def focus_line(self, control, role):
+        return f"{self.names[control]} {self.words[role]}."
+
+    def test_what_a_user_hears(self):
+        s, w = self.speech, self.words
+        selected = lambda value: f"{value} {w['selected']}."
+        # The window's first focus: the whole value of a box that holds "0".
+        s.heard("Form1.", self.focus_line("Text1", "text"), "0.")
+        # An empty box, by its name and role, before anything was applied.
+        self.press("shift+Tab")
+        s.heard(self.focus_line("Text4", "text"))
+        for box, value in (("Text1", "255"), ("Text2", "128")):
+            self.press("Tab")
+            s.heard(self.focus_line(box, "text"), selected(0))
+            self.press(*value)  # typed over the selected "0"
+            s.heard(*value)
+        self.press("Tab")
+        s.heard(self.focus_line("Text3", "text"), selected(0))
+        self.press("Tab")
+        s.heard(self.focus_line("Command1", "push button"))
+
+        # An apply is heard where the focus stays, each time, once.
+        for _ in range(2):
+            self.press("space")
+            s.heard(f"{w['notification']} {w['applied']}.")
+
+        # Each bar by its colour, in words the voice can say; its value after each key.
+        # Orca names a bar by its caption.
+        self.press("Tab")
+        s.heard(self.focus_line("Label1", "scroll bar")[:-1] + " 0.")
+        self.assertEqual(sum(w["applied"] in line for line in s.lines()), 2, "one each time")
+        for key, value in (("End", "255"), ("Left", "254"), ("Page_Down", "244"),
+                           ("Page_Up", "254"), ("Home", "0"),
+                           ("Right", "1")):
+            self.press(key)
+            s.heard(value)
+        for caption in ("Label2", "Label3"):
+            self.press("Tab")
+            s.heard(self.focus_line(caption, "scroll bar")[:-1] + " 0.")
+        # The code whole, as the bar's last step applied it.
+        self.press("Tab")
+        s.heard(self.focus_line("Text4", "text"), selected("018000"))
+
+        # The swatch, out of the Tab order, in the screen reader's review of the window: its top
+        # line, reached by the desktop layout's Orca+KP_Home.
+        self.press("KP_Subtract")
+        s.heard("Entering flat review.")
+        self.press("Insert+KP_Home")
+        s.heard(w["reviewed"])
+        self.press("KP_Subtract")
+
+        # A failure: its message is heard, and nothing of the apply is told as a success.
+        self.press("Tab", "Tab")
+        s.heard(self.focus_line("Text2", "text"), selected(128))
+        self.press("a", "b", "c", "Tab", "Tab")
+        s.heard(self.focus_line("Command1", "push button"))
+        self.press("space")
+        wait_until(lambda: any(w["failure"] in line for line in s.since_mark()),
+                   "the failure message")
+        self.assertFalse([line for line in s.since_mark() if w["code words"] in line])
+        self.press("Return")
+        self.assertEqual(self.program.wait(timeout=DEADLINE), 1)
+
+
+if __name__ == "__main__":
+    LANGUAGE = sys.argv.pop(1)
+    PROGRAM = os.path.abspath(sys.argv.pop(1))
+    unittest.main(verbosity=2)
