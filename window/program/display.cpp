@@ -1,18 +1,24 @@
 #include "window/program/display.h"
 
 #include <QByteArray>
+#include <QByteArrayList>
+#include <QScreen>
 #include <QString>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "window/program/platform_failure.h"
+#include "window/program/unusable_scale_settings.h"
+
 namespace {
 
-[[noreturn]] void NoDisplay(const char* why) {
-  std::fprintf(stderr, "colour-mixer: cannot open a display (%s)\n", why);
+[[noreturn]] void Fail(const std::string& why) {
+  std::fprintf(stderr, "colour-mixer: %s\n", why.c_str());
   std::_Exit(1);
 }
 
@@ -25,13 +31,31 @@ struct HeldMessage {
 };
 
 std::vector<HeldMessage> held;
-QByteArray tried;
+QByteArrayList tried;
+QtMessageHandler usual_handler;
+
+void Show(std::vector<HeldMessage>::const_iterator from) {
+  for (; from != held.cend(); ++from) {
+    const QMessageLogContext context(from->file.c_str(), from->line, from->function.c_str(),
+                                     from->category.c_str());
+    qt_message_output(from->type, context, from->text);
+  }
+}
+
+// What the user asked to see by setting QT_DEBUG_PLUGINS is shown whatever happens.
+bool DebuggingPlugins() {
+  return qEnvironmentVariableIsSet("QT_DEBUG_PLUGINS");
+}
 
 // Without a platform plugin Qt aborts after advising a reinstall, which crash reporters record as
 // a crash. Its messages on the way there say the same thing many times; one line says it better.
 void HoldWhileOpening(QtMsgType type, const QMessageLogContext& context, const QString& text) {
   if (type == QtFatalMsg) {
-    NoDisplay(("tried " + tried).constData());
+    qInstallMessageHandler(usual_handler);
+    if (DebuggingPlugins()) {
+      Show(held.cbegin());
+    }
+    Fail(WhyNoPlatformOpened(tried));
   }
   held.push_back({type, context.category ? context.category : "", context.file ? context.file : "",
                   context.function ? context.function : "", context.line, text});
@@ -48,13 +72,13 @@ const char* PlatformArgument(int argc, char** argv) {
 }
 
 // Qt on its own takes X11 unless the session says Wayland; a compositor's socket is the surer
-// sign, and X11 stays the fallback where the compositor also runs an X server. The platforms to
-// try, as the user would read them.
-QByteArray ChoosePlatform(int argc, char** argv) {
+// sign, and X11 stays the fallback where the compositor also runs an X server. The plugin names
+// to try, in order, as Qt reads them ("xcb:arguments;wayland").
+QByteArrayList ChoosePlatforms(int argc, char** argv) {
   QByteArray platforms;
   if (const char* chosen = PlatformArgument(argc, argv)) {
     platforms = chosen;
-  } else if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
+  } else if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
     platforms = qgetenv("QT_QPA_PLATFORM");
   } else if (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
     platforms = "wayland;xcb";
@@ -63,24 +87,50 @@ QByteArray ChoosePlatform(int argc, char** argv) {
     platforms = "xcb";
     qputenv("QT_QPA_PLATFORM", platforms);
   } else {
-    NoDisplay("neither WAYLAND_DISPLAY nor DISPLAY is set");
+    Fail("cannot open a display (neither WAYLAND_DISPLAY nor DISPLAY is set)");
   }
-  return platforms.replace(';', ", ");
+  QByteArrayList names;
+  for (const QByteArray& platform : platforms.split(';')) {
+    const QByteArray name = platform.split(':').front().toLower();
+    if (!name.isEmpty()) {
+      names << name;
+    }
+  }
+  return names;
+}
+
+// Where a platform failed before the one that opened, Qt ends its attempt with a line in this
+// category: what it said up to there is about a platform the program does not run on.
+std::vector<HeldMessage>::const_iterator AfterFailedPlatforms() {
+  const auto last = std::find_if(held.crbegin(), held.crend(), [](const HeldMessage& message) {
+    return message.category == "qt.qpa.plugin";
+  });
+  return last.base();
 }
 
 }  // namespace
 
 std::unique_ptr<QApplication> OpenDisplay(int& argc, char** argv) {
-  tried = ChoosePlatform(argc, argv);
-  const QtMessageHandler previous = qInstallMessageHandler(HoldWhileOpening);
+  tried = ChoosePlatforms(argc, argv);
+  const std::vector<std::string> ignored = DropUnusableScaleSettings();
+  usual_handler = qInstallMessageHandler(HoldWhileOpening);
   auto application = std::make_unique<QApplication>(argc, argv);
-  qInstallMessageHandler(previous);
-  // Opened after all: what Qt said on the way is worth showing as usual.
-  for (const HeldMessage& message : held) {
-    const QMessageLogContext context(message.file.c_str(), message.line, message.function.c_str(),
-                                     message.category.c_str());
-    qt_message_output(message.type, context, message.text);
+  qInstallMessageHandler(usual_handler);
+  // Qt's raster painting has no image format for fewer bits: every paint would fail, and the
+  // program crash soon after.
+  constexpr int kLeastDepth = 15;
+  if (const QScreen* screen = QGuiApplication::primaryScreen();
+      screen && screen->depth() < kLeastDepth) {
+    Fail("the screen's colour depth of " + std::to_string(screen->depth()) +
+         " bits is not supported; at least " + std::to_string(kLeastDepth) + " are needed");
   }
+  for (const std::string& setting : ignored) {
+    std::fprintf(stderr, "colour-mixer: %s\n", setting.c_str());
+  }
+  // Opened after all: what Qt said about the platform that opened is worth showing as usual.
+  const bool fell_back =
+      !tried.isEmpty() && QGuiApplication::platformName().toLower() != tried.front();
+  Show(fell_back && !DebuggingPlugins() ? AfterFailedPlatforms() : held.cbegin());
   held.clear();
   return application;
 }

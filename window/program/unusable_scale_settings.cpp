@@ -1,0 +1,76 @@
+#include "window/program/unusable_scale_settings.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QtGlobal>
+
+#include <cmath>
+
+// Qt 6.4.2 takes any number here: at 0, nan, inf or 0.0001 the window is never seen, at -1 the
+// program crashes, below 1 only part of the window is painted (tried from 0.25 to 0.9), and from
+// 1e6 on X11 cannot hold the window's buffer. Up to 100 the window stays within the 32767 pixels
+// a side that X11 allows.
+namespace {
+
+constexpr double kSmallestFactor = 1;
+constexpr double kLargestFactor = 100;
+// Style metrics follow the font DPI: below half of the usual 96 the bars lose their arrows.
+constexpr int kSmallestFontDpi = 48;
+constexpr int kLargestFontDpi = 96 * 100;
+
+// Read as Qt reads it: a number, blanks around it allowed.
+bool UsableFactor(const QByteArray& text) {
+  bool ok = false;
+  const double factor = text.toDouble(&ok);
+  return ok && std::isfinite(factor) && factor >= kSmallestFactor && factor <= kLargestFactor;
+}
+
+// "2;1" in the order of the screens, or "name=2;other=1"; empty entries count for nothing.
+bool UsableScreenFactors(const QByteArray& text) {
+  for (const QByteArray& entry : text.split(';')) {
+    const qsizetype equals = entry.lastIndexOf('=');
+    const QByteArray factor = equals > 0 ? entry.mid(equals + 1) : entry;
+    if (!entry.trimmed().isEmpty() && !UsableFactor(factor)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// Qt reads a whole decimal number.
+bool UsableFontDpi(const QByteArray& text) {
+  bool ok = false;
+  const int dpi = text.toInt(&ok);
+  return ok && dpi >= kSmallestFontDpi && dpi <= kLargestFontDpi;
+}
+
+struct Setting {
+  const char* name;
+  bool (*usable)(const QByteArray&);
+  const char* needed;
+};
+
+constexpr Setting kSettings[] = {
+    {"QT_SCALE_FACTOR", UsableFactor, "not a scale factor from 1 to 100"},
+    {"QT_SCREEN_SCALE_FACTORS", UsableScreenFactors, "not a list of scale factors from 1 to 100"},
+    {"QT_FONT_DPI", UsableFontDpi, "not a whole number of dots per inch from 48 to 9600"},
+};
+
+}  // namespace
+
+std::vector<std::string> DropUnusableScaleSettings() {
+  std::vector<std::string> dropped;
+  for (const Setting& setting : kSettings) {
+    // Set but empty is as good as unset, to Qt too.
+    if (qEnvironmentVariableIsEmpty(setting.name)) {
+      continue;
+    }
+    const QByteArray value = qgetenv(setting.name);
+    if (!setting.usable(value)) {
+      dropped.push_back(std::string(setting.name) + " \"" + value.toStdString() +
+                        "\" ignored: " + setting.needed);
+      qunsetenv(setting.name);
+    }
+  }
+  return dropped;
+}
