@@ -94,7 +94,8 @@ def screen_pixel(x, y):
 class AccessibleProgram:
     """One run of colour-mixer and its controls as assistive technology sees them."""
 
-    def __init__(self, program, args=(), language=ENGLISH, platform=None):
+    def __init__(self, program, args=(), language=ENGLISH, platform=None,
+                 stderr=subprocess.DEVNULL):
         env = dict(os.environ, QT_ACCESSIBILITY="1", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                    LANG=language, LC_ALL=language)
         env.pop("LANGUAGE", None)
@@ -102,7 +103,7 @@ class AccessibleProgram:
         if platform:
             env["QT_QPA_PLATFORM"] = platform
         self.names = ACCESSIBLE[language]
-        self.process = subprocess.Popen([program, *args], env=env, stderr=subprocess.DEVNULL)
+        self.process = subprocess.Popen([program, *args], env=env, stderr=stderr)
         self.app = wait_for(self._application, "colour-mixer on the accessibility bus")
         self.controls = wait_for(self._controls, "the twelve controls")
 

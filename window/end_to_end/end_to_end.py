@@ -30,8 +30,8 @@ COMMAND1_CENTRE = centre("Command1")
 class Program(AccessibleProgram):
     """One run of colour-mixer on X11: its window, the screen's pixels and XTEST input."""
 
-    def __init__(self, *args, language=ENGLISH):
-        super().__init__(PROGRAM, args, language, platform="xcb")
+    def __init__(self, *args, language=ENGLISH, platform="xcb", stderr=subprocess.DEVNULL):
+        super().__init__(PROGRAM, args, language, platform, stderr)
         # --all: a window of this process and titled Form1, not either.
         self.window = wait_for(lambda: x("xdotool", "search", "--all", "--onlyvisible", "--pid",
                                          str(self.process.pid), "--name", "^Form1$").split()[0],
