@@ -17,8 +17,8 @@
 
 namespace {
 
-[[noreturn]] void Fail(const std::string& why) {
-  std::fprintf(stderr, "colour-mixer: %s\n", why.c_str());
+[[noreturn]] void Fail(const QByteArray& why) {
+  std::fprintf(stderr, "colour-mixer: %s\n", why.constData());
   std::_Exit(1);
 }
 
@@ -112,7 +112,7 @@ std::vector<HeldMessage>::const_iterator AfterFailedPlatforms() {
 
 std::unique_ptr<QApplication> OpenDisplay(int& argc, char** argv) {
   tried = ChoosePlatforms(argc, argv);
-  const std::vector<std::string> ignored = DropUnusableScaleSettings();
+  const QByteArrayList ignored = DropUnusableScaleSettings();
   usual_handler = qInstallMessageHandler(HoldWhileOpening);
   auto application = std::make_unique<QApplication>(argc, argv);
   qInstallMessageHandler(usual_handler);
@@ -121,11 +121,11 @@ std::unique_ptr<QApplication> OpenDisplay(int& argc, char** argv) {
   constexpr int kLeastDepth = 15;
   if (const QScreen* screen = QGuiApplication::primaryScreen();
       screen && screen->depth() < kLeastDepth) {
-    Fail("the screen's colour depth of " + std::to_string(screen->depth()) +
-         " bits is not supported; at least " + std::to_string(kLeastDepth) + " are needed");
+    Fail("the screen's colour depth of " + QByteArray::number(screen->depth()) +
+         " bits is not supported; at least " + QByteArray::number(kLeastDepth) + " are needed");
   }
-  for (const std::string& setting : ignored) {
-    std::fprintf(stderr, "colour-mixer: %s\n", setting.c_str());
+  for (const QByteArray& setting : ignored) {
+    std::fprintf(stderr, "colour-mixer: %s\n", setting.constData());
   }
   // Opened after all: what Qt said about the platform that opened is worth showing as usual.
   const bool fell_back =

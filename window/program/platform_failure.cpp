@@ -4,16 +4,15 @@
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QMap>
 #include <QPluginLoader>
 #include <QStringList>
-
-#include <map>
 
 namespace {
 
 // Every platform plugin, by name, where Qt looks for them: the folder QT_QPA_PLATFORM_PLUGIN_PATH
 // names first, then "platforms" under each library path. The first file for a name counts.
-std::map<QString, QString> PluginFiles() {
+QMap<QByteArray, QString> PluginFiles() {
   QStringList folders;
   if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM_PLUGIN_PATH")) {
     folders << qEnvironmentVariable("QT_QPA_PLATFORM_PLUGIN_PATH");
@@ -21,7 +20,7 @@ std::map<QString, QString> PluginFiles() {
   for (const QString& path : QCoreApplication::libraryPaths()) {
     folders << path + QStringLiteral("/platforms");
   }
-  std::map<QString, QString> files;
+  QMap<QByteArray, QString> files;
   for (const QString& folder : folders) {
     for (const QFileInfo& file : QDir(folder).entryInfoList(QDir::Files)) {
       // The names are in the file's metadata, read without loading it.
@@ -29,41 +28,34 @@ std::map<QString, QString> PluginFiles() {
       const QJsonArray keys =
           plugin.metaData().value(QStringLiteral("MetaData")).toObject().value("Keys").toArray();
       for (const auto& key : keys) {
-        files.emplace(key.toString().toLower(), file.absoluteFilePath());
+        const QByteArray name = key.toString().toLower().toLocal8Bit();
+        if (!files.contains(name)) {
+          files.insert(name, file.absoluteFilePath());
+        }
       }
     }
   }
   return files;
 }
 
-std::string Installed(const std::map<QString, QString>& files) {
-  QStringList names;
-  for (const auto& [name, file] : files) {
-    names << name;
-  }
-  return names.join(QStringLiteral(", ")).toStdString();
-}
-
 }  // namespace
 
-std::string WhyNoPlatformOpened(const QByteArrayList& tried) {
-  const std::map<QString, QString> files = PluginFiles();
-  std::string line, no_display;
-  const auto add = [&line](const std::string& part) { line += (line.empty() ? "" : "; ") + part; };
+QByteArray WhyNoPlatformOpened(const QByteArrayList& tried) {
+  const QMap<QByteArray, QString> files = PluginFiles();
+  QByteArrayList parts, no_display;
   for (const QByteArray& name : tried) {
-    const auto file = files.find(QString::fromLocal8Bit(name));
-    if (file == files.end()) {
-      add("there is no platform plugin named " + name.toStdString() +
-          " (installed: " + Installed(files) + ")");
-    } else if (QPluginLoader plugin(file->second); !plugin.load()) {
-      add("the " + name.toStdString() +
-          " platform plugin was found but cannot be loaded (QT_DEBUG_PLUGINS=1 shows why)");
+    if (!files.contains(name)) {
+      parts << "there is no platform plugin named " + name +
+                   " (installed: " + files.keys().join(", ") + ")";
+    } else if (QPluginLoader plugin(files.value(name)); !plugin.load()) {
+      parts << "the " + name +
+                   " platform plugin was found but cannot be loaded (QT_DEBUG_PLUGINS=1 shows why)";
     } else {
-      no_display += (no_display.empty() ? "" : ", ") + name.toStdString();
+      no_display << name;
     }
   }
-  if (!no_display.empty()) {
-    add("cannot open a display (tried " + no_display + ")");
+  if (!no_display.isEmpty()) {
+    parts << "cannot open a display (tried " + no_display.join(", ") + ")";
   }
-  return line.empty() ? "no platform plugin was named" : line;
+  return parts.isEmpty() ? "no platform plugin was named" : parts.join("; ");
 }

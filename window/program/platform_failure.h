@@ -1,10 +1,9 @@
 #pragma once
 
+#include <QByteArray>
 #include <QByteArrayList>
-
-#include <string>
 
 // Why none of the platforms tried (Qt's plugin names, in the order tried) opened, in one line:
 // a name no installed plugin has, a plugin that is there but cannot be loaded, or a plugin that
 // loads but finds no display. For use once Qt has given up: it loads the plugins' files to see.
-std::string WhyNoPlatformOpened(const QByteArrayList& tried);
+QByteArray WhyNoPlatformOpened(const QByteArrayList& tried);

@@ -1,7 +1,6 @@
 #include "window/program/unusable_scale_settings.h"
 
 #include <QByteArray>
-#include <QList>
 #include <QtGlobal>
 
 #include <cmath>
@@ -58,8 +57,8 @@ constexpr Setting kSettings[] = {
 
 }  // namespace
 
-std::vector<std::string> DropUnusableScaleSettings() {
-  std::vector<std::string> dropped;
+QByteArrayList DropUnusableScaleSettings() {
+  QByteArrayList dropped;
   for (const Setting& setting : kSettings) {
     // Set but empty is as good as unset, to Qt too.
     if (qEnvironmentVariableIsEmpty(setting.name)) {
@@ -67,8 +66,7 @@ std::vector<std::string> DropUnusableScaleSettings() {
     }
     const QByteArray value = qgetenv(setting.name);
     if (!setting.usable(value)) {
-      dropped.push_back(std::string(setting.name) + " \"" + value.toStdString() +
-                        "\" ignored: " + setting.needed);
+      dropped << QByteArray(setting.name) + " \"" + value + "\" ignored: " + setting.needed;
       qunsetenv(setting.name);
     }
   }
