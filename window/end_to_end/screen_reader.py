@@ -187,6 +187,9 @@ class ScreenReader(unittest.TestCase):
         # The code whole, as the bar's last step applied it.
         self.press("Tab")
         s.heard(self.focus_line("Text4", "text"), selected("018000"))
+        # And again where the user asks where they are (the desktop layout's KP_Enter).
+        self.press("KP_Enter")
+        s.heard(self.focus_line("Text4", "text"), selected("018000"))
 
         # The swatch, out of the Tab order, in the screen reader's review of the window: its top
         # line, reached by the desktop layout's Orca+KP_Home.
