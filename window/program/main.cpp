@@ -2,6 +2,7 @@
 
 #include "window/form/fatal_error_report.h"
 #include "window/form/form1.h"
+#include "window/platform/wayland_fresh_buffer_repaint.h"
 #include "window/platform/wayland_maximise_guard.h"
 #include "window/platform/wayland_server_side_frame.h"
 #include "window/program/display.h"
@@ -13,6 +14,8 @@ int main(int argc, char* argv[]) {
   KeepGtkAccessibleTwinOffTheBus();
   const std::unique_ptr<QApplication> app = OpenDisplay(argc, argv);
   LeaveFrameToCompositorOnWayland();
+  TakeBackMaximiseOnWayland();
+  RepaintFreshBuffersWholeOnWayland();
   SetProgramIdentity();
   const Translations translations(QLocale::system());
   // A failure ends the program with status 1 once its report is closed.
@@ -21,6 +24,5 @@ int main(int argc, char* argv[]) {
     QApplication::exit(1);
   });
   form.show();
-  TakeBackMaximiseOnWayland(form.windowHandle());
   return QApplication::exec();
 }

@@ -1,6 +1,7 @@
 #include "window/platform/wayland_maximise_guard.h"
 
 #include <QGuiApplication>
+#include <QPlatformSurfaceEvent>
 #include <QWindow>
 
 #include <dlfcn.h>
@@ -31,16 +32,33 @@ void UnsetMaximized(xdg_toplevel* toplevel) {
   dlclose(library);
 }
 
-}  // namespace
+// Guards each top-level window as Qt creates its native window, whichever part of the program
+// shows it.
+class MaximiseGuard : public QObject {
+ public:
+  using QObject::QObject;
 
-void TakeBackMaximiseOnWayland(QWindow* window) {
-  if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
-    return;
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::PlatformSurface &&
+        static_cast<QPlatformSurfaceEvent*>(event)->surfaceEventType() ==
+            QPlatformSurfaceEvent::SurfaceCreated) {
+      auto* window = qobject_cast<QWindow*>(watched);
+      if (window != nullptr && window->isTopLevel()) {
+        // Once a window, however often Qt makes its native window again.
+        connect(window, &QWindow::windowStateChanged, this, &MaximiseGuard::TakeBack,
+                Qt::UniqueConnection);
+      }
+    }
+    return false;
   }
+
+ private:
   // The state changes at once inside the title bar's click, while the request is still in Qt's
   // outgoing queue; the taking back goes out in the same batch, and the compositor sends nothing.
-  QObject::connect(window, &QWindow::windowStateChanged, window, [window](Qt::WindowState state) {
-    if (state != Qt::WindowMaximized) {
+  void TakeBack(Qt::WindowState state) {
+    auto* window = qobject_cast<QWindow*>(sender());
+    if (state != Qt::WindowMaximized || window == nullptr) {
       return;
     }
     auto* toplevel = static_cast<xdg_toplevel*>(
@@ -53,5 +71,14 @@ void TakeBackMaximiseOnWayland(QWindow* window) {
     // Qt's own record follows, so the next click maximises again rather than restoring. Qt sends
     // nothing for this: the compositor never applied the maximised state.
     window->setWindowStates(Qt::WindowNoState);
-  });
+  }
+};
+
+}  // namespace
+
+void TakeBackMaximiseOnWayland() {
+  if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+    return;
+  }
+  qApp->installEventFilter(new MaximiseGuard(qApp));
 }
