@@ -116,8 +116,8 @@ std::unique_ptr<QApplication> OpenDisplay(int& argc, char** argv) {
   usual_handler = qInstallMessageHandler(HoldWhileOpening);
   auto application = std::make_unique<QApplication>(argc, argv);
   qInstallMessageHandler(usual_handler);
-  // Qt's raster painting has no image format for fewer bits: every paint would fail, and the
-  // program crash soon after.
+  // Below 15 bits a pixel Qt 6.4 finds no image format to paint the window in: every paint fails,
+  // and the program crashes soon after.
   constexpr int kLeastDepth = 15;
   if (const QScreen* screen = QGuiApplication::primaryScreen();
       screen && screen->depth() < kLeastDepth) {

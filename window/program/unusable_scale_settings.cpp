@@ -13,7 +13,8 @@ namespace {
 
 constexpr double kSmallestFactor = 1;
 constexpr double kLargestFactor = 100;
-// Style metrics follow the font DPI: below half of the usual 96 the bars lose their arrows.
+// Style metrics follow the font DPI: the bars' arrows shrink with it, to nothing below a third of
+// the usual 96; half of it is the least taken.
 constexpr int kSmallestFontDpi = 48;
 constexpr int kLargestFontDpi = 96 * 100;
 
