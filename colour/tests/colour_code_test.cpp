@@ -2,22 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <string>
 
 #include "colour/decimal_text.h"
 #include "colour/pack_colour.h"
+#include "colour/tests/named_rows.h"
 
 namespace {
 
-// Table rows print as their names, so the test listing stays readable.
-template <class TableRow>
-requires requires(TableRow row) {
-  row.name;
-}
-std::ostream& operator<<(std::ostream& os, const TableRow& row) {
-  return os << row.name;
-}
+using named_rows::operator<<;
 
 struct Hex {
   const char* name;

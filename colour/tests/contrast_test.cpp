@@ -2,20 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <string>
 #include <utility>
 
+#include "colour/tests/named_rows.h"
+
 namespace {
 
-// Table rows print as their names, so the test listing stays readable.
-template <class TableRow>
-requires requires(TableRow row) {
-  row.name;
-}
-std::ostream& operator<<(std::ostream& os, const TableRow& row) {
-  return os << row.name;
-}
+using named_rows::operator<<;
 
 // #RRGGBB as a colour on screen.
 Rgb Hex(unsigned rgb) {

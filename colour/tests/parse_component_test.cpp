@@ -4,22 +4,15 @@
 
 #include <cstdint>
 #include <iterator>
-#include <ostream>
 #include <string>
 
 #include "colour/digit_zeros.h"
 #include "colour/tests/digits_in_script.h"
+#include "colour/tests/named_rows.h"
 
 namespace {
 
-// Table rows print as their names, so the test listing stays readable.
-template <class TableRow>
-requires requires(TableRow row) {
-  row.name;
-}
-std::ostream& operator<<(std::ostream& os, const TableRow& row) {
-  return os << row.name;
-}
+using named_rows::operator<<;
 
 struct Accepted {
   const char* name;

@@ -3,23 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <ostream>
 #include <string>
 #include <vector>
 
 #include "colour/colour_code.h"
+#include "colour/tests/named_rows.h"
 #include "window/handlers/tests/fake_controls.h"
 
 namespace {
 
-// Table rows print as their names, so the test listing stays readable.
-template <class TableRow>
-requires requires(TableRow row) {
-  row.name;
-}
-std::ostream& operator<<(std::ostream& os, const TableRow& row) {
-  return os << row.name;
-}
+using named_rows::operator<<;
 
 using Log = std::vector<std::string>;
 
