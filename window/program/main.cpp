@@ -2,6 +2,7 @@
 
 #include "window/form/fatal_error_report.h"
 #include "window/form/form1.h"
+#include "window/platform/wayland_teardown_hang.h"
 #include "window/program/start_up.h"
 #include "window/program/translations.h"
 
@@ -14,5 +15,7 @@ int main(int argc, char* argv[]) {
     QApplication::exit(1);
   });
   form.show();
-  return QApplication::exec();
+  const int status = QApplication::exec();
+  EndBeforeTeardownOnWayland(status);
+  return status;
 }
