@@ -30,8 +30,9 @@ BUTTON_FROM_RIGHT = {"close": 8 + 9, "maximise": 8 + 9 + 23, "minimise": 8 + 9 +
 
 # Each of the program's windows as the shell has it: its title, app id, frame and surface as
 # [x, y, width, height] on the screen, whether it is maximised, fullscreen or minimised, and
-# whether it is settled: drawn by the shell where its surface says, so that the pointer finds it
-# there. The surface holds Qt's title bar where Qt draws one; the frame is what Qt last told the
+# whether it is settled: drawn by the shell where its surface says, whole and opaque, so that the
+# pointer finds it there. The shell maps a window faded and shrunk and may still move it until the
+# fade ends. The surface holds Qt's title bar where Qt draws one; the frame is what Qt last told the
 # shell of it, which Qt 6.4 leaves without the title bar after fullscreen.
 WINDOWS = """
 global.get_window_actors().filter(actor => actor.meta_window.get_pid() === %d).map(actor => {
@@ -42,7 +43,8 @@ global.get_window_actors().filter(actor => actor.meta_window.get_pid() === %d).m
           surface: [surface.x, surface.y, surface.width, surface.height],
           maximised: w.get_maximized() !== 0, fullscreen: w.is_fullscreen(), minimised: w.minimized,
           modal: w.get_transient_for() !== null,
-          settled: actor.is_mapped() && drawn.x1 === surface.x && drawn.y1 === surface.y};
+          settled: actor.is_mapped() && drawn.x1 === surface.x && drawn.y1 === surface.y &&
+                   actor.opacity === 255 && actor.scale_x === 1 && actor.scale_y === 1};
 })
 """
 OUTSIDE = (1000, 700)  # on the 1024x768 screen, clear of the windows the shell places
