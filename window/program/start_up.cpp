@@ -1,5 +1,6 @@
 #include "window/program/start_up.h"
 
+#include "window/platform/wayland_frame_in_size_hints.h"
 #include "window/platform/wayland_fresh_buffer_repaint.h"
 #include "window/platform/wayland_maximise_guard.h"
 #include "window/platform/wayland_server_side_frame.h"
@@ -13,6 +14,7 @@ std::unique_ptr<QApplication> StartUp(int& argc, char** argv) {
   std::unique_ptr<QApplication> application = OpenDisplay(argc, argv);
   LeaveFrameToCompositorOnWayland();
   TakeBackMaximiseOnWayland();
+  CountFrameInSizeHintsOnWayland();
   RepaintFreshBuffersWholeOnWayland();
   SetProgramIdentity();
   return application;

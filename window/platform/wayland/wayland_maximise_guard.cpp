@@ -4,33 +4,10 @@
 #include <QPlatformSurfaceEvent>
 #include <QWindow>
 
-#include <dlfcn.h>
-#include <qpa/qplatformnativeinterface.h>
-
+#include "window/platform/wayland/xdg_toplevel_request.h"
 #include "xdg-shell-client-protocol.h"
 
 namespace {
-
-// xdg_toplevel.unset_maximized, sent through libwayland-client as its generated stub would send
-// it. Qt's Wayland plugin has loaded that library by now; the program does not link it, so that
-// a start-up on X11 does not load it for nothing.
-void UnsetMaximized(xdg_toplevel* toplevel) {
-  using Marshal = wl_proxy* (*)(wl_proxy*, std::uint32_t opcode, const wl_interface*,
-                                std::uint32_t version, std::uint32_t flags, ...);
-  using Version = std::uint32_t (*)(wl_proxy*);
-  // The plugin's libraries are not in the global scope: ask for the one already loaded.
-  void* library = dlopen("libwayland-client.so.0", RTLD_NOW | RTLD_NOLOAD);
-  if (library == nullptr) {
-    return;
-  }
-  const auto marshal = reinterpret_cast<Marshal>(dlsym(library, "wl_proxy_marshal_flags"));
-  const auto version = reinterpret_cast<Version>(dlsym(library, "wl_proxy_get_version"));
-  if (marshal != nullptr && version != nullptr) {
-    auto* proxy = reinterpret_cast<wl_proxy*>(toplevel);
-    marshal(proxy, XDG_TOPLEVEL_UNSET_MAXIMIZED, nullptr, version(proxy), 0);
-  }
-  dlclose(library);
-}
 
 // Guards each top-level window as Qt creates its native window, whichever part of the program
 // shows it.
@@ -61,13 +38,9 @@ class MaximiseGuard : public QObject {
     if (state != Qt::WindowMaximized || window == nullptr) {
       return;
     }
-    auto* toplevel = static_cast<xdg_toplevel*>(
-        QGuiApplication::platformNativeInterface()->nativeResourceForWindow("xdg_toplevel",
-                                                                            window));
-    if (toplevel == nullptr) {
+    if (!SendToplevelRequest(window, XDG_TOPLEVEL_UNSET_MAXIMIZED)) {
       return;
     }
-    UnsetMaximized(toplevel);
     // Qt's own record follows, so the next click maximises again rather than restoring. Qt sends
     // nothing for this: the compositor never applied the maximised state.
     window->setWindowStates(Qt::WindowNoState);

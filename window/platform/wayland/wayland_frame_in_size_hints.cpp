@@ -1,0 +1,63 @@
+#include "window/platform/wayland_frame_in_size_hints.h"
+
+#include <QGuiApplication>
+#include <QWindow>
+
+#include <qpa/qplatformwindow.h>
+
+#include "window/platform/wayland/xdg_toplevel_request.h"
+#include "xdg-shell-client-protocol.h"
+
+namespace {
+
+// Qt's sizes of a top-level window, grown by the frame Qt draws about it (none where the
+// compositor draws the frame, or in fullscreen); 0 where the window has no greatest size.
+void SendSizesWithFrame(QWindow* window) {
+  const QMargins frame = window->frameMargins();
+  const QSize least = window->minimumSize().grownBy(frame);
+  const QSize greatest = window->maximumSize();
+  const QSize most = greatest.grownBy(frame);
+  const int width = greatest.width() >= QWINDOWSIZE_MAX ? 0 : most.width();
+  const int height = greatest.height() >= QWINDOWSIZE_MAX ? 0 : most.height();
+  SendToplevelRequest(window, XDG_TOPLEVEL_SET_MIN_SIZE, {least.width(), least.height()});
+  SendToplevelRequest(window, XDG_TOPLEVEL_SET_MAX_SIZE, {width, height});
+}
+
+// Qt sends a window's sizes as it gives the window its toplevel, just before the window is
+// first exposed, and again as they change; each time, the sizes with the frame follow in the same
+// batch, before the commit that makes them count.
+class FrameInSizeHints : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Expose) {
+      auto* window = qobject_cast<QWindow*>(watched);
+      if (window != nullptr && window->isTopLevel()) {
+        SendSizesWithFrame(window);
+        for (const auto changed : {&QWindow::minimumWidthChanged, &QWindow::minimumHeightChanged,
+                                   &QWindow::maximumWidthChanged, &QWindow::maximumHeightChanged}) {
+          connect(window, changed, this, &FrameInSizeHints::Resend, Qt::UniqueConnection);
+        }
+      }
+    }
+    return false;
+  }
+
+ private:
+  void Resend() {
+    if (auto* window = qobject_cast<QWindow*>(sender())) {
+      SendSizesWithFrame(window);
+    }
+  }
+};
+
+}  // namespace
+
+void CountFrameInSizeHintsOnWayland() {
+  if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+    return;
+  }
+  qApp->installEventFilter(new FrameInSizeHints(qApp));
+}
