@@ -147,10 +147,12 @@ class AccessibleProgram:
                  f"the focus on {name}")
 
     def message(self, words):
-        """The window and text of the message that contains the words, once it is shown."""
+        """The window and text of the message that contains the words, once it is shown and has
+        the keyboard: a key sent before then goes to the window under it."""
         for window in self.app:
             for node in pyatspi.findAllDescendants(window, lambda n: words in n.name):
-                return window, node.name
+                return (window, node.name) if window.getState().contains(
+                    pyatspi.STATE_ACTIVE) else None
         return None
 
     def wait_text(self, box, expected):
