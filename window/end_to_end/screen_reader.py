@@ -2,8 +2,8 @@
 """What a blind user hears: the built program driven by keys alone under Orca, the screen reader,
 on Xvfb with a window manager, its speech handed by speech-dispatcher to a file and read back.
 
-Usage: tools/with-xvfb --window-manager unshare --user --map-root-user --pid --fork --kill-child \\
-           --mount-proc env GSETTINGS_BACKEND=memory dbus-run-session -- \\
+Usage: tools/with-xvfb --window-manager tools/in-own-namespace \\
+           env GSETTINGS_BACKEND=memory dbus-run-session -- \\
            screen_reader.py LANGUAGE PATH-TO-colour-mixer
 Each language runs in a process namespace of its own, with its own /proc: Orca will not start
 while it sees another Orca of the same user, and nothing started here outlives the run.
