@@ -3,11 +3,12 @@
 #include <QByteArray>
 #include <QGuiApplication>
 
-#include <dlfcn.h>
 #include <qpa/qplatformnativeinterface.h>
 #include <wayland-client.h>
 
 #include <cstring>
+
+#include "window/platform/wayland/wayland_client_symbol.h"
 
 namespace {
 
@@ -20,8 +21,7 @@ constexpr const char* kUsersChoice[] = {
     "QT_WAYLAND_SHELL_INTEGRATION",          // the shell, which may have no server-side frames
 };
 
-// The parts of libwayland-client used here. Qt's Wayland plugin has loaded that library; the
-// program does not link it, so that a start-up on X11 does not load it for nothing.
+// The parts of libwayland-client used here.
 struct WaylandClient {
   decltype(&wl_display_create_queue) createQueue;
   decltype(&wl_event_queue_destroy) destroyQueue;
@@ -36,24 +36,18 @@ struct WaylandClient {
   const wl_interface* registryInterface;
 };
 
-template <class Symbol>
-bool Find(void* library, const char* name, Symbol& symbol) {
-  symbol = reinterpret_cast<Symbol>(dlsym(library, name));
-  return symbol != nullptr;
-}
-
-bool Load(void* library, WaylandClient& client) {
-  return Find(library, "wl_display_create_queue", client.createQueue) &&
-         Find(library, "wl_event_queue_destroy", client.destroyQueue) &&
-         Find(library, "wl_proxy_create_wrapper", client.createWrapper) &&
-         Find(library, "wl_proxy_wrapper_destroy", client.destroyWrapper) &&
-         Find(library, "wl_proxy_set_queue", client.setQueue) &&
-         Find(library, "wl_proxy_get_version", client.version) &&
-         Find(library, "wl_proxy_marshal_flags", client.marshal) &&
-         Find(library, "wl_proxy_add_listener", client.addListener) &&
-         Find(library, "wl_proxy_destroy", client.destroy) &&
-         Find(library, "wl_display_roundtrip_queue", client.roundtrip) &&
-         Find(library, "wl_registry_interface", client.registryInterface);
+bool Load(WaylandClient& client) {
+  return FindWaylandClientSymbol("wl_display_create_queue", client.createQueue) &&
+         FindWaylandClientSymbol("wl_event_queue_destroy", client.destroyQueue) &&
+         FindWaylandClientSymbol("wl_proxy_create_wrapper", client.createWrapper) &&
+         FindWaylandClientSymbol("wl_proxy_wrapper_destroy", client.destroyWrapper) &&
+         FindWaylandClientSymbol("wl_proxy_set_queue", client.setQueue) &&
+         FindWaylandClientSymbol("wl_proxy_get_version", client.version) &&
+         FindWaylandClientSymbol("wl_proxy_marshal_flags", client.marshal) &&
+         FindWaylandClientSymbol("wl_proxy_add_listener", client.addListener) &&
+         FindWaylandClientSymbol("wl_proxy_destroy", client.destroy) &&
+         FindWaylandClientSymbol("wl_display_roundtrip_queue", client.roundtrip) &&
+         FindWaylandClientSymbol("wl_registry_interface", client.registryInterface);
 }
 
 void NoteGlobal(void* found, wl_registry*, std::uint32_t, const char* interface, std::uint32_t) {
@@ -67,31 +61,26 @@ void IgnoreRemoval(void*, wl_registry*, std::uint32_t) {}
 // Whether the compositor offers server-side frames: one round trip on Qt's own connection, on a
 // queue of its own so that nothing of Qt's is read or dispatched here.
 bool CompositorDrawsFrames(wl_display* display) {
-  // The plugin's libraries are not in the global scope: ask for the one already loaded.
-  void* library = dlopen("libwayland-client.so.0", RTLD_NOW | RTLD_NOLOAD);
-  if (library == nullptr) {
+  WaylandClient client{};
+  if (!Load(client)) {
     return false;
   }
+  wl_event_queue* queue = client.createQueue(display);
+  auto* wrapper = static_cast<wl_proxy*>(client.createWrapper(display));
+  client.setQueue(wrapper, queue);
+  wl_proxy* registry = client.marshal(wrapper, WL_DISPLAY_GET_REGISTRY, client.registryInterface,
+                                      client.version(wrapper), 0, nullptr);
+  client.destroyWrapper(wrapper);
   bool found = false;
-  WaylandClient client{};
-  if (Load(library, client)) {
-    wl_event_queue* queue = client.createQueue(display);
-    auto* wrapper = static_cast<wl_proxy*>(client.createWrapper(display));
-    client.setQueue(wrapper, queue);
-    wl_proxy* registry = client.marshal(wrapper, WL_DISPLAY_GET_REGISTRY, client.registryInterface,
-                                        client.version(wrapper), 0, nullptr);
-    client.destroyWrapper(wrapper);
-    static const wl_registry_listener listener{NoteGlobal, IgnoreRemoval};
-    client.addListener(
-        registry, reinterpret_cast<void (**)(void)>(const_cast<wl_registry_listener*>(&listener)),
-        &found);
-    if (client.roundtrip(display, queue) < 0) {
-      found = false;
-    }
-    client.destroy(registry);
-    client.destroyQueue(queue);
+  static const wl_registry_listener listener{NoteGlobal, IgnoreRemoval};
+  client.addListener(
+      registry, reinterpret_cast<void (**)(void)>(const_cast<wl_registry_listener*>(&listener)),
+      &found);
+  if (client.roundtrip(display, queue) < 0) {
+    found = false;
   }
-  dlclose(library);
+  client.destroy(registry);
+  client.destroyQueue(queue);
   return found;
 }
 

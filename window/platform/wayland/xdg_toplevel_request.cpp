@@ -2,11 +2,12 @@
 
 #include <QGuiApplication>
 
-#include <dlfcn.h>
 #include <qpa/qplatformnativeinterface.h>
 #include <wayland-client.h>
 
 #include <vector>
+
+#include "window/platform/wayland/wayland_client_symbol.h"
 
 bool SendToplevelRequest(QWindow* window, std::uint32_t opcode,
                          std::initializer_list<std::int32_t> arguments) {
@@ -15,24 +16,17 @@ bool SendToplevelRequest(QWindow* window, std::uint32_t opcode,
   if (toplevel == nullptr) {
     return false;
   }
-  // Qt's Wayland plugin has loaded libwayland-client by now, not in the global scope; the program
-  // does not link it, so that a start-up on X11 does not load it for nothing.
-  void* library = dlopen("libwayland-client.so.0", RTLD_NOW | RTLD_NOLOAD);
-  if (library == nullptr) {
+  decltype(&wl_proxy_marshal_array_flags) marshal = nullptr;
+  decltype(&wl_proxy_get_version) version = nullptr;
+  if (!FindWaylandClientSymbol("wl_proxy_marshal_array_flags", marshal) ||
+      !FindWaylandClientSymbol("wl_proxy_get_version", version)) {
     return false;
   }
-  const auto marshal = reinterpret_cast<decltype(&wl_proxy_marshal_array_flags)>(
-      dlsym(library, "wl_proxy_marshal_array_flags"));
-  const auto version =
-      reinterpret_cast<decltype(&wl_proxy_get_version)>(dlsym(library, "wl_proxy_get_version"));
-  if (marshal != nullptr && version != nullptr) {
-    std::vector<wl_argument> values(arguments.size());
-    auto value = values.begin();
-    for (const std::int32_t argument : arguments) {
-      (value++)->i = argument;
-    }
-    marshal(toplevel, opcode, nullptr, version(toplevel), 0, values.data());
+  std::vector<wl_argument> values(arguments.size());
+  auto value = values.begin();
+  for (const std::int32_t argument : arguments) {
+    (value++)->i = argument;
   }
-  dlclose(library);
-  return marshal != nullptr && version != nullptr;
+  marshal(toplevel, opcode, nullptr, version(toplevel), 0, values.data());
+  return true;
 }
