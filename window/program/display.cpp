@@ -17,8 +17,13 @@
 
 namespace {
 
+// One line of the program's own on standard error.
+void Say(const QByteArray& line) {
+  std::fprintf(stderr, "colour-mixer: %s\n", line.constData());
+}
+
 [[noreturn]] void Fail(const QByteArray& why) {
-  std::fprintf(stderr, "colour-mixer: %s\n", why.constData());
+  Say(why);
   std::_Exit(1);
 }
 
@@ -125,7 +130,7 @@ std::unique_ptr<QApplication> OpenDisplay(int& argc, char** argv) {
          " bits is not supported; at least " + QByteArray::number(kLeastDepth) + " are needed");
   }
   for (const QByteArray& setting : ignored) {
-    std::fprintf(stderr, "colour-mixer: %s\n", setting.constData());
+    Say(setting);
   }
   // Opened after all: what Qt said about the platform that opened is worth showing as usual.
   const bool fell_back =
