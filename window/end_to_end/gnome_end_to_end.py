@@ -17,8 +17,8 @@ import unittest
 import pyatspi
 from gi.repository import Gio, GLib
 
-from accessible_program import (DEADLINE, LAYOUT, WINDOW_SIZE, AccessibleProgram, Image, centre,
-                                run, wait_for)
+from accessible_program import (BACKGROUND_POINT, DEADLINE, LAYOUT, WINDOW_SIZE,
+                                AccessibleProgram, Image, centre, right_arrow, run, wait_for)
 
 PROGRAM = None
 
@@ -141,9 +141,9 @@ class Shell:
 
 def client_origin(window):
     """Where the window's client area starts on the screen: below Qt's title bar, or at the
-    surface itself where Qt draws none (in fullscreen)."""
-    x, y, width, height = window["surface"]
-    if (width, height) == WINDOW_SIZE:
+    surface itself in fullscreen, where Qt draws none."""
+    x, y, _, _ = window["surface"]
+    if window["fullscreen"]:
         return (x, y)
     return (x + SIDE, y + TITLE_BAR)
 
@@ -218,6 +218,31 @@ class OnGnome(unittest.TestCase):
         ok_button.queryAction().doAction(0)
         self.assertEqual(p.wait_exit(), 1)
 
+    def check_whole_and_working(self, colour, background, what):
+        """The window at its size with Qt's title bar, its lowest rows drawn below the lowest
+        controls, and a bar and Command1 that answer the pointer; the colour the swatch ends in."""
+        width, height = WINDOW_SIZE
+        self.assertEqual(self.shell.window(self.pid)["surface"][2:],
+                         [width + 2 * SIDE, height + TITLE_BAR + SIDE], "its size " + what)
+        lowest = max(top + rows for _, top, _, rows in LAYOUT.values())
+        origin = on_screen(self.shell.window(self.pid), (0, lowest))
+        band = self.shell.picture((*origin, width, height - lowest))
+        self.assertEqual({band.pixel(px, py) for py in range(band.height)
+                          for px in range(band.width)}, {background}, "its lowest rows " + what)
+        p = self.program
+        before = p.text("Text3")
+        self.shell.click(on_screen(self.shell.window(self.pid), right_arrow("HScroll3")))
+        blue = int(wait_for(lambda: p.text("Text3") != before and p.text("Text3"), "the bar moved"))
+        colour = colour[:2] + (blue,)
+        self.check_swatch(colour, "from the bar " + what)
+        p.control("Text2").queryEditableText().setTextContents("64")
+        p.wait_text("Text2", "64")
+        self.click_control("Command1")
+        p.wait_text("Text4", f"{colour[0]:02X}40{blue:02X}")
+        colour = (colour[0], 64, blue)
+        self.check_swatch(colour, "from Command1 " + what)
+        return colour
+
     def check_swatch(self, colour, what):
         """Every pixel of the swatch's fill, inside its edge, is the colour."""
         left, top, width, height = LAYOUT["Picture1"]
@@ -235,15 +260,19 @@ class OnGnome(unittest.TestCase):
         return (not window[state] and window["settled"] and
                 window["surface"] == self.window["surface"])
 
-    def test_the_swatch_keeps_its_colour_through_the_shell_s_requests(self):
+    def test_the_window_whole_and_working_through_the_shell_s_requests(self):
         p = self.program
+        background = self.shell.picture(
+            (*on_screen(self.window, BACKGROUND_POINT), 1, 1)).pixel(0, 0)
         p.control("Text1").queryEditableText().setTextContents("255")
         p.control("Text2").queryEditableText().setTextContents("128")
         self.click_control("Command1")
         p.wait_text("Text4", "FF8000")
-        self.check_swatch((255, 128, 0), "once applied")
+        colour = (255, 128, 0)
+        self.check_swatch(colour, "once applied")
         # Fullscreen takes Qt's title bar away, so the window gets a buffer of another size, and
-        # back; minimised, it is not shown at all.
+        # back; minimised, it is not shown at all. The shell may size the fullscreen window to the
+        # screen (GNOME Shell 48) or keep it at its size (43).
         requests = (("make_fullscreen()", "unmake_fullscreen()", "fullscreen"),
                     ("minimize()", "unminimize()", "minimised"))
         for request, back, state in requests:
@@ -252,13 +281,12 @@ class OnGnome(unittest.TestCase):
                 try:
                     wait_for(lambda: self.shell.window(self.pid)[state], state)
                     if state == "fullscreen":
-                        wait_for(lambda: self.shell.window(self.pid)["surface"][2:] ==
-                                 list(WINDOW_SIZE), "the window without Qt's title bar")
-                        self.check_swatch((255, 128, 0), "in fullscreen")
+                        self.check_swatch(colour, "in fullscreen")
                 finally:
                     self.shell.ask(self.pid, back)
                 wait_for(lambda: self.back_as_it_was(state), "the window as it was")
-                self.check_swatch((255, 128, 0), "after " + request)
+                self.check_swatch(colour, "after " + request)
+                colour = self.check_whole_and_working(colour, background, "after " + request)
 
 
 if __name__ == "__main__":

@@ -2,6 +2,7 @@
 
 #include "window/platform/wayland_frame_in_size_hints.h"
 #include "window/platform/wayland_fresh_buffer_repaint.h"
+#include "window/platform/wayland_least_size_guard.h"
 #include "window/platform/wayland_maximise_guard.h"
 #include "window/platform/wayland_server_side_frame.h"
 #include "window/program/display.h"
@@ -16,6 +17,7 @@ std::unique_ptr<QApplication> StartUp(int& argc, char** argv) {
   TakeBackMaximiseOnWayland();
   CountFrameInSizeHintsOnWayland();
   RepaintFreshBuffersWholeOnWayland();
+  KeepLeastSizeOnWayland();
   SetProgramIdentity();
   return application;
 }
