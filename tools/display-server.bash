@@ -1,5 +1,5 @@
-# Sourced by the tools that start a display server for a command (with-xvfb, with-wayland).
-#
+# Sourced by the tools that run a command beside a display server (with-xvfb, with-wayland).
+
 # wait_for_server NAME PID LOG SECONDS CHECK [ARG...]
 # Runs CHECK until it passes. Gives up when the server's process PID has ended or after SECONDS,
 # saying which, with the server's LOG, and ends the calling tool with status 1.
@@ -19,4 +19,18 @@ wait_for_server() {
     cat "$log" >&2
     exit 1
   done
+}
+
+# remove_runtime_folders FOLDER...
+# Removes the folders once nothing is mounted in them, after 10 s at most: the services that a
+# session bus started there (the document portal) unmount their file systems only once that bus
+# has gone, a moment after the command that ran it.
+remove_runtime_folders() {
+  local deadline=$((SECONDS + 10)) folder
+  for folder in "$@"; do
+    while grep -qF " $folder/" /proc/self/mounts && [ "$SECONDS" -lt "$deadline" ]; do
+      sleep 0.05
+    done
+  done
+  rm -rf "$@"
 }
