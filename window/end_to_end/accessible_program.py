@@ -1,50 +1,29 @@
-"""What the end-to-end tests share, on X11 and on Wayland: waiting for a condition with a deadline,
-the window's layout, and one run of the program with its controls as assistive technology reads
-them over the accessibility bus (AT-SPI)."""
-import json
+"""What the end-to-end tests share on every display server: waits with a deadline, the tools they
+run, and one run of the program, as a user starts it or with its controls read as assistive
+technology reads them over the accessibility bus (AT-SPI). The program is the one CTest names in
+COLOUR_MIXER_PROGRAM."""
+import contextlib
 import os
-import re
 import subprocess
 import time
 
 import pyatspi
 from gi.repository import GLib
 
+from layout import LAYOUT, SWATCH_CENTRE
+
 DEADLINE = 20.0
 
 
-
-def _read_layout():
-    """The table the window is built from, as its build writes it for the tests."""
-    path = os.environ.get("COLOUR_MIXER_LAYOUT")
+def _program():
+    path = os.environ.get("COLOUR_MIXER_PROGRAM")
     if not path:
-        raise SystemExit("COLOUR_MIXER_LAYOUT names no layout file: ctest sets it for a test "
+        raise SystemExit("COLOUR_MIXER_PROGRAM names no program: ctest sets it for a test "
                          "registered with add_end_to_end_test")
-    with open(path, encoding="utf-8") as table:
-        return json.load(table)
+    return path
 
 
-_TABLE = _read_layout()
-WINDOW_SIZE = tuple(_TABLE["window"])
-# Client-area positions of the controls, as laid out in the window: (left, top, width, height).
-LAYOUT = {name: tuple(rect) for name, rect in _TABLE["controls"].items()}
-# A point of the window's own background, clear of every control.
-BACKGROUND_POINT = tuple(_TABLE["background"])
-
-
-def centre(name):
-    """The client-area point in the middle of a control."""
-    left, top, width, height = LAYOUT[name]
-    return (left + width // 2, top + height // 2)
-
-
-def right_arrow(bar):
-    """The client-area point in the middle of a bar's right arrow, as wide as the bar is high."""
-    left, top, width, height = LAYOUT[bar]
-    return (left + width - height // 2, top + height // 2)
-
-
-SWATCH_CENTRE = centre("Picture1")
+PROGRAM = _program()
 
 ENGLISH = "en_US.UTF-8"
 JAPANESE = "ja_JP.UTF-8"
@@ -62,19 +41,28 @@ ACCESSIBLE = {
 
 
 def wait_for(condition, what, deadline=DEADLINE):
+    """The first true value condition() returns, delivering the accessibility events that have come
+    between tries. A call the accessibility tree fails while it is mid-update (an object going or
+    not there yet) is tried again, and the last such failure is told with the timeout; any other
+    error ends the wait as itself."""
     end = time.monotonic() + deadline
     context = GLib.MainContext.default()
+    failure = None
     while True:
-        while context.iteration(False):  # deliver the accessibility events that have come
+        while context.iteration(False):
             pass
         try:
             value = condition()
-        except Exception:  # the accessibility tree can be mid-update
-            value = None
+        except GLib.GError as error:
+            if error.domain != "atspi_error":
+                raise
+            value, failure = None, error
         if value:
             return value
         if time.monotonic() > end:
-            raise AssertionError("timed out waiting for " + what)
+            told = f"; the accessibility tree's last error: {failure}" if failure else ""
+            raise AssertionError(f"timed out after {deadline:g} s waiting for {what}{told}") \
+                from failure
         time.sleep(0.05)
 
 
@@ -84,38 +72,78 @@ def run(*args, text=True, timeout=DEADLINE, **kwargs):
                           **kwargs).stdout
 
 
-def screen_pixel(x, y):
-    """The colour of a pixel of the X screen named by DISPLAY."""
-    out = run("import", "-window", "root", "-crop", f"1x1+{x}+{y}", "-depth", "8", "txt:-")
-    rgb = re.search(r"\((\d+),(\d+),(\d+)", out.splitlines()[1])
-    return tuple(int(part) for part in rgb.groups())
+@contextlib.contextmanager
+def launch(kind, *args, **options):
+    """Starts the program as kind starts it (Run, AccessibleProgram or a display server's driver,
+    with their arguments), waits until it is ready and gives it to the block; the program is stopped
+    however the block ends, a failed wait included."""
+    program = kind(*args, **options)
+    try:
+        program.wait_ready()
+        yield program
+    finally:
+        program.stop()
 
 
-class AccessibleProgram:
-    """One run of colour-mixer and its controls as assistive technology sees them."""
+class Run:
+    """One run of colour-mixer as a user starts it: in a language, on the platform Qt chooses or the
+    one named, with variables added to its environment and no accessibility forced on."""
 
-    def __init__(self, program, args=(), language=ENGLISH, platform=None,
+    def __init__(self, *args, language=ENGLISH, platform=None, variables=None, stdout=None,
                  stderr=subprocess.DEVNULL):
-        env = dict(os.environ, QT_ACCESSIBILITY="1", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
-                   LANG=language, LC_ALL=language)
-        env.pop("LANGUAGE", None)
-        env.pop("QT_QPA_PLATFORM", None)
+        env = {name: value for name, value in os.environ.items() if name not in (
+            "LANGUAGE", "QT_QPA_PLATFORM", "QT_ACCESSIBILITY", "QT_LINUX_ACCESSIBILITY_ALWAYS_ON")}
+        env.update(LANG=language, LC_ALL=language, **(variables or {}))
         if platform:
             env["QT_QPA_PLATFORM"] = platform
-        self.names = ACCESSIBLE[language]
-        self.process = subprocess.Popen([program, *args], env=env, stderr=stderr)
+        self.process = subprocess.Popen([PROGRAM, *args], env=env, stdout=stdout, stderr=stderr,
+                                        text=True)
+        self.pid = self.process.pid
+
+    def wait_ready(self):
+        """Waits until the program can be used; a plain run is used as it starts."""
+
+    def wait_exit(self):
+        return self.process.wait(timeout=DEADLINE)
+
+    def end(self):
+        """The exit status and all the program printed to the pipes it was given, once it has
+        ended."""
+        printed, errors = self.process.communicate(timeout=DEADLINE)
+        return self.process.returncode, (printed or "") + (errors or "")
+
+    def stop(self):
+        if self.process.poll() is None:
+            self.process.kill()
+        self.process.communicate(timeout=DEADLINE)
+
+
+class AccessibleProgram(Run):
+    """A run with Qt's accessibility on, ready once its twelve controls are on the accessibility
+    bus, found by their accessible names in the run's language."""
+
+    def __init__(self, *args, language=ENGLISH, variables=None, **options):
+        super().__init__(*args, language=language, variables={
+            "QT_ACCESSIBILITY": "1", "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1", **(variables or {})},
+            **options)
+        # Other languages have no catalogue of the program's: its texts are the English ones.
+        self.names = ACCESSIBLE.get(language, ACCESSIBLE[ENGLISH])
+
+    def wait_ready(self):
         self.app = wait_for(self._application, "colour-mixer on the accessibility bus")
         self.controls = wait_for(self._controls, "the twelve controls")
 
     def _application(self):
         desktop = pyatspi.Registry.getDesktop(0)
         for app in desktop:
-            if app is not None and app.get_process_id() == self.process.pid:
+            if app is not None and app.get_process_id() == self.pid:
                 return app
         return None
 
     def _controls(self):
-        frame = next(child for child in self.app if child.name == "Form1")
+        frame = next((child for child in self.app if child.name == "Form1"), None)
+        if frame is None:
+            return None
         found = {}
         pending = list(frame)
         while pending:
@@ -164,89 +192,3 @@ class AccessibleProgram:
 
     def wait_swatch(self, expected):
         wait_for(lambda: self.swatch() == expected, f"swatch {expected}")
-
-    def wait_exit(self):
-        return self.process.wait(timeout=DEADLINE)
-
-    def stop(self):
-        if self.process.poll() is None:
-            self.process.kill()
-            self.wait_exit()
-
-
-class Image:
-    """An RGB picture of the screen, from a binary PPM (P6) as grim and ImageMagick write it."""
-
-    def __init__(self, ppm):
-        fields, at = [], 0
-        while len(fields) < 4:  # magic, width, height, maximum; then one blank
-            while ppm[at:at + 1].isspace():
-                at += 1
-            start = at
-            while not ppm[at:at + 1].isspace():
-                at += 1
-            fields.append(ppm[start:at])
-        assert fields[0] == b"P6" and fields[3] == b"255", fields
-        self.width, self.height = int(fields[1]), int(fields[2])
-        self.data = ppm[at + 1:]
-
-    def pixel(self, x, y):
-        at = 3 * (y * self.width + x)
-        return tuple(self.data[at:at + 3])
-
-    def bounds(self, rect, wanted):
-        """The smallest (left, top, right, bottom) holding every wanted pixel within the
-        rectangle (left, top, width, height), right and bottom exclusive; None if there is none."""
-        left, top, width, height = rect
-        xs, ys = [], []
-        for y in range(max(top, 0), min(top + height, self.height)):
-            for x in range(max(left, 0), min(left + width, self.width)):
-                if wanted(self.pixel(x, y)):
-                    xs.append(x)
-                    ys.append(y)
-        return (min(xs), min(ys), max(xs) + 1, max(ys) + 1) if xs else None
-
-
-def is_ink(rgb):
-    """Text in the default palette: near black."""
-    return sum(rgb) < 300
-
-
-def scaled(rect, scale):
-    return tuple(round(value * scale) for value in rect)
-
-
-def check_scaled_window(test, image, scale, swatch_colour):
-    """The window's client area at a screen scale, in device pixels: its size, the swatch's fill
-    (after a colour was applied), and captions and button text whole, each caption left of the bar
-    that is drawn over the end of its box."""
-    test.assertAlmostEqual(image.width, WINDOW_SIZE[0] * scale, delta=1)
-    test.assertAlmostEqual(image.height, WINDOW_SIZE[1] * scale, delta=1)
-    left, top, width, height = LAYOUT["Picture1"]
-    edge = 2  # the swatch's own sunken edge
-    fill = scaled((left + edge, top + edge, left + width - edge, top + height - edge), scale)
-    found = image.bounds(scaled(LAYOUT["Picture1"], scale), lambda rgb: rgb == swatch_colour)
-    test.assertIsNotNone(found)
-    for got, want in zip(found, fill):
-        test.assertLessEqual(abs(got - want), 1, f"swatch fill {found}, expected {fill}")
-    # Cut-off text is clipped at its control's edge, so whole text keeps clear of the edges.
-    button = scaled(LAYOUT["Command1"], scale)
-    ink = image.bounds(button, is_ink)
-    test.assertIsNotNone(ink, "no text on Command1")
-    test.assertGreater(ink[0], button[0] + 2 * scale)
-    test.assertLess(ink[2], button[0] + button[2] - 2 * scale)
-    background = image.pixel(round(BACKGROUND_POINT[0] * scale), round(BACKGROUND_POINT[1] * scale))
-    for row in ("1", "2", "3"):
-        caption_left, caption_top, _, caption_height = LAYOUT["Label" + row]
-        bar_left = LAYOUT["HScroll" + row][0]
-        visible = scaled((caption_left, caption_top, bar_left - caption_left, caption_height), scale)
-        ink = image.bounds(visible, is_ink)
-        test.assertIsNotNone(ink, f"no caption in row {row}")
-        test.assertGreater(ink[0], visible[0])
-        test.assertLess(ink[2], visible[0] + visible[2])
-        test.assertGreater(ink[1], visible[1])
-        test.assertLess(ink[3], visible[1] + visible[3])
-        # The bar is painted over the caption's box from its own left end.
-        bar_top, bar_height = LAYOUT["HScroll" + row][1], LAYOUT["HScroll" + row][3]
-        column = image.pixel(round((bar_left + 1) * scale), round((bar_top + bar_height / 2) * scale))
-        test.assertNotEqual(column, background, f"no bar over the caption in row {row}")

@@ -1,42 +1,26 @@
 #!/usr/bin/python3
 """The program on X11 as the big desktops and other languages bring it: Qt's GTK platform theme,
-right-to-left languages, and the desktop entry that task bars match the window with.
+right-to-left languages, and the desktop entry that task bars match the window with, which CTest
+names in COLOUR_MIXER_DESKTOP_ENTRY.
 
-Usage: tools/with-xvfb --window-manager dbus-run-session --
-       desktops.py PATH-TO-colour-mixer PATH-TO-desktop-entry
-with COLOUR_MIXER_LAYOUT naming the build's window/end_to_end/layout.json, as ctest sets it.
+Run by CTest as registered in CMakeLists.txt (add_end_to_end_test ... x11 ...).
 """
 import configparser
-import contextlib
 import os
 import re
-import sys
 import tempfile
 import unittest
-from unittest import mock
 
 import pyatspi
 
-import end_to_end
-from accessible_program import (ACCESSIBLE, ENGLISH, LAYOUT, Image, centre, is_ink, right_arrow,
-                                wait_for)
+from accessible_program import launch, wait_for
 from accessible_program import run as x
-from end_to_end import Program
-
-DESKTOP_ENTRY = None
+from drivers import X11Program
+from layout import LAYOUT, centre, right_arrow
+from pictures import Image, is_ink
 
 HEBREW = "he_IL.UTF-8"
 ARABIC = "ar_EG.UTF-8"
-# The program has no catalogue for either: its texts are the English ones.
-ACCESSIBLE.update({HEBREW: ACCESSIBLE[ENGLISH], ARABIC: ACCESSIBLE[ENGLISH]})
-
-
-@contextlib.contextmanager
-def stopped_after(program):
-    try:
-        yield program
-    finally:
-        program.stop()
 
 
 def gtk_settings(folder, font):
@@ -52,22 +36,18 @@ class GtkTheme(unittest.TestCase):
 
     def run_themed(self, font):
         """The program under the theme, with GTK's settings naming a font; its button's pixels."""
-        with tempfile.TemporaryDirectory() as config, mock.patch.dict(os.environ, {
-                "QT_QPA_PLATFORMTHEME": "gtk3", "XDG_CONFIG_HOME": gtk_settings(config, font)}):
-            p = Program()
-            try:
-                apps = [app for app in pyatspi.Registry.getDesktop(0)
-                        if app is not None and app.get_process_id() == p.process.pid]
-                self.assertEqual(len(apps), 1, "accessible applications for the one process")
-                self.assertEqual(len(p.controls), len(LAYOUT))
-                # The controls work as ever.
-                p.control("Text1").queryEditableText().setTextContents("255")
-                p.click(centre("Command1"))
-                p.wait_text("Text4", "FF0000")
-                p.wait_swatch((255, 0, 0))
-                return p.region(LAYOUT["Command1"])
-            finally:
-                p.stop()
+        with tempfile.TemporaryDirectory() as config, launch(X11Program, variables={
+                "QT_QPA_PLATFORMTHEME": "gtk3", "XDG_CONFIG_HOME": gtk_settings(config, font)}) as p:
+            apps = [app for app in pyatspi.Registry.getDesktop(0)
+                    if app is not None and app.get_process_id() == p.pid]
+            self.assertEqual(len(apps), 1, "accessible applications for the one process")
+            self.assertEqual(len(p.controls), len(LAYOUT))
+            # The controls work as ever.
+            p.control("Text1").queryEditableText().setTextContents("255")
+            p.click(centre("Command1"))
+            p.wait_text("Text4", "FF0000")
+            p.wait_swatch((255, 0, 0))
+            return p.region(LAYOUT["Command1"])
 
     def test_one_accessible_application_with_the_controls_and_the_theme_applied(self):
         # The window's text takes its family from the theme, which reads it from GTK's settings:
@@ -85,7 +65,7 @@ class RightToLeftLanguages(unittest.TestCase):
         near_right_end = (bar_left + bar_width - 2 * bar_height, bar_top + bar_height // 2)
         for language in (HEBREW, ARABIC):
             # One program at a time: the next takes the first one's place on the screen.
-            with self.subTest(language=language), stopped_after(Program(language=language)) as p:
+            with self.subTest(language=language), launch(X11Program, language=language) as p:
                 p.click(right_arrow("HScroll1"))
                 wait_for(lambda: p.value("HScroll1") == 1, "the right arrow to raise the bar")
                 x("xdotool", "key", "Right")  # the click gave the bar the focus
@@ -122,8 +102,7 @@ class RightToLeftLanguages(unittest.TestCase):
         # reads the keyboard.
         x("setxkbmap", "-layout", "ara", "-variant", "digits")
         self.addCleanup(x, "setxkbmap", "-layout", "us")
-        p = Program(language=ARABIC)
-        self.addCleanup(p.stop)
+        p = self.enterContext(launch(X11Program, language=ARABIC))
         p.control("Text1").queryEditableText().setTextContents("")
         p.click(centre("Text1"))
         digits = "\u0662\u0668"  # 28
@@ -139,10 +118,9 @@ class Launcher(unittest.TestCase):
     def test_the_window_class_is_the_one_the_desktop_entry_names(self):
         entry = configparser.ConfigParser(interpolation=None)
         entry.optionxform = str
-        entry.read(DESKTOP_ENTRY, encoding="utf-8")
+        entry.read(os.environ["COLOUR_MIXER_DESKTOP_ENTRY"], encoding="utf-8")
         wanted = entry["Desktop Entry"]["StartupWMClass"]
-        p = Program()
-        self.addCleanup(p.stop)
+        p = self.enterContext(launch(X11Program))
         instance, window_class = re.search(r'= "(.*)", "(.*)"',
                                            x("xprop", "-id", p.window, "WM_CLASS")).groups()
         self.assertEqual(window_class, wanted)
@@ -150,7 +128,5 @@ class Launcher(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    end_to_end.PROGRAM = os.path.abspath(sys.argv.pop(1))
-    DESKTOP_ENTRY = sys.argv.pop(1)
     pyatspi.Registry.getDesktop(0)  # start the accessibility bus before any program needs it
     unittest.main(verbosity=2)

@@ -3,23 +3,20 @@
 settings that would leave no usable window, and a Wayland session that is gone beside a working
 X server.
 
-Usage: tools/with-xvfb --window-manager dbus-run-session -- environments.py PATH-TO-colour-mixer
-with COLOUR_MIXER_LAYOUT naming the build's window/end_to_end/layout.json, as ctest sets it.
+Run by CTest as registered in CMakeLists.txt (add_end_to_end_test ... x11 ...).
 """
 import contextlib
 import os
 import socket
 import subprocess
-import sys
 import tempfile
 import unittest
-from unittest import mock
 
 import pyatspi
 
-import end_to_end
-from accessible_program import DEADLINE, WINDOW_SIZE, right_arrow, wait_for
-from end_to_end import Program
+from accessible_program import DEADLINE, PROGRAM, launch
+from drivers import X11Program
+from layout import WINDOW_SIZE, right_arrow
 
 WITH_XVFB = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, os.pardir,
                          "tools", "with-xvfb")
@@ -28,12 +25,9 @@ WITH_XVFB = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, 
 @contextlib.contextmanager
 def running(settings, platform="xcb"):
     """The program with settings added to its environment, and a way to read its standard error."""
-    with tempfile.TemporaryFile("w+") as errors, mock.patch.dict(os.environ, settings):
-        p = Program(platform=platform, stderr=errors)
-        try:
-            yield p, lambda: (errors.seek(0), errors.read())[1]
-        finally:
-            p.stop()
+    with tempfile.TemporaryFile("w+") as errors, launch(
+            X11Program, platform=platform, variables=settings, stderr=errors) as p:
+        yield p, lambda: (errors.seek(0), errors.read())[1]
 
 
 def check_window_works(test, p, scale=1):
@@ -47,14 +41,13 @@ class ColourDepth(unittest.TestCase):
     """Qt paints on 15 bits and more; on fewer the program says so and ends."""
 
     def test_eight_bits_refused_in_one_line_and_fifteen_painted_on(self):
-        program = end_to_end.PROGRAM
         env = {name: value for name, value in os.environ.items()
                if name not in ("QT_QPA_PLATFORM", "WAYLAND_DISPLAY")}
         # Each on an X server of its own at that depth, from a folder where a core would land.
         for depth, command, status, errors in (
-                ("8", [program], 1, "colour-mixer: the screen's colour depth of 8 bits is not "
+                ("8", [PROGRAM], 1, "colour-mixer: the screen's colour depth of 8 bits is not "
                  "supported; at least 15 are needed\n"),
-                ("15", ["sh", "-c", f'"{program}" & xdotool search --sync --all --pid $! '
+                ("15", ["sh", "-c", f'"{PROGRAM}" & xdotool search --sync --all --pid $! '
                         '--name "^Form1$" >/dev/null && kill $!'], 0, "")):
             with self.subTest(depth=depth), tempfile.TemporaryDirectory() as scratch:
                 # timeout, not only subprocess's: it stops the server tool so that it cleans up.
@@ -106,6 +99,5 @@ class StaleWaylandSession(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    end_to_end.PROGRAM = os.path.abspath(sys.argv.pop(1))
     pyatspi.Registry.getDesktop(0)  # start the accessibility bus before any program needs it
     unittest.main(verbosity=2)

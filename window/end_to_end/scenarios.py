@@ -1,20 +1,19 @@
 """What a person does with the window, written once for every display server. A test case mixes
-in Scenarios and says how to start the program there; the program it returns is that server's
-driver: an AccessibleProgram that also sends the server's input and reads its pixels."""
+in Scenarios and names the driver of its server (drivers.py), which launch() starts."""
 import pyatspi
 
-from accessible_program import BACKGROUND_POINT, LAYOUT, WINDOW_SIZE, wait_for
+from accessible_program import launch, wait_for
+from layout import BACKGROUND_POINT, LAYOUT, WINDOW_SIZE
 
 
 class Scenarios:
-    """Mixed into a unittest.TestCase that defines start(), returning a running driver with:
+    """Mixed into a unittest.TestCase whose driver is a class of AccessibleProgram that also has:
     window_size() of the client area; pixel(point) of the client area; type_into(box, text);
     step_right(bar), one step of a bar by its own input; keys(*names) to the focused control;
     press_command1(); close(), as a person closes the window."""
 
     def setUp(self):
-        self.program = self.start()
-        self.addCleanup(self.program.stop)
+        self.program = self.enterContext(launch(self.driver))
 
     def test_start_up_state(self):
         p = self.program

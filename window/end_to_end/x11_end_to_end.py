@@ -1,111 +1,37 @@
 #!/usr/bin/python3
-"""The built program used as a person uses it: a real X server (Xvfb) with a window manager,
+"""The built program used as a person uses it on X11: a real X server (Xvfb) with a window manager,
 real input events through XTEST (xdotool), controls read back over the accessibility bus, and the
-swatch's colour read from the screen's pixels.
+swatch's colour read from the screen's pixels. The shared scenarios, and what only X11 shows.
 
-Usage: tools/with-xvfb --window-manager dbus-run-session -- end_to_end.py PATH-TO-colour-mixer
-with COLOUR_MIXER_LAYOUT naming the build's window/end_to_end/layout.json, as ctest sets it.
+Run by CTest as registered in CMakeLists.txt (add_end_to_end_test ... x11 ...).
 """
-import contextlib
-import os
 import re
 import subprocess
-import sys
 import tempfile
 import unittest
 
 import pyatspi
+from gi.repository import GLib
 
-from accessible_program import (BACKGROUND_POINT, DEADLINE, ENGLISH, JAPANESE, LAYOUT,
-                                SWATCH_CENTRE, AccessibleProgram, Image, centre,
-                                check_scaled_window, right_arrow, screen_pixel, wait_for)
+from accessible_program import DEADLINE, ENGLISH, JAPANESE, launch, wait_for
 from accessible_program import run as x
+from drivers import X11Program
+from layout import BACKGROUND_POINT, COMMAND1_CENTRE, LAYOUT, SWATCH_CENTRE, centre
+from pictures import Image, check_scaled_window
 from scenarios import Scenarios
-
-PROGRAM = None
-
-COMMAND1_CENTRE = centre("Command1")
-
-
-class Program(AccessibleProgram):
-    """One run of colour-mixer on X11: its window, the screen's pixels and XTEST input."""
-
-    def __init__(self, *args, language=ENGLISH, platform="xcb", stderr=subprocess.DEVNULL):
-        super().__init__(PROGRAM, args, language, platform, stderr)
-        # --all: a window of this process and titled Form1, not either.
-        self.window = wait_for(lambda: x("xdotool", "search", "--all", "--onlyvisible", "--pid",
-                                         str(self.process.pid), "--name", "^Form1$").split()[0],
-                               "the window")
-        left, top, width, height = self.geometry()
-        self.origin, self.size = (left, top), (width, height)
-
-    def geometry(self):
-        """Where the window's client area is on the screen: (left, top, width, height)."""
-        # xwininfo, not xdotool: under a reparenting window manager xdotool's position is off.
-        info = x("xwininfo", "-id", self.window)
-        field = lambda label: int(re.search(label + r":\s+(-?\d+)", info).group(1))
-        return (field("Absolute upper-left X"), field("Absolute upper-left Y"), field("Width"),
-                field("Height"))
-
-    def extents(self, name):
-        # Qt reports X11 extents against the screen, whatever coordinates are asked for.
-        left, top, width, height = super().extents(name)
-        return (left - self.origin[0], top - self.origin[1], width, height)
-
-    def pixel(self, point):
-        return screen_pixel(self.origin[0] + point[0], self.origin[1] + point[1])
-
-    def region(self, rect):
-        """The screen's pixels in a client-area rectangle (left, top, width, height)."""
-        left, top, width, height = rect
-        return x("import", "-window", "root", "-crop",
-                 f"{width}x{height}+{self.origin[0] + left}+{self.origin[1] + top}", "-depth", "8",
-                 "rgb:-", text=False)
-
-    def move_to(self, point):
-        x("xdotool", "mousemove", str(self.origin[0] + point[0]), str(self.origin[1] + point[1]))
-
-    def click(self, point):
-        x("xdotool", "mousemove", str(self.origin[0] + point[0]), str(self.origin[1] + point[1]),
-          "click", "1")
-
-    def type_into(self, box, text):
-        self.click(centre(box))
-        x("xdotool", "key", "ctrl+a", "BackSpace")
-        x("xdotool", "type", "--delay", "20", text)
-        wait_for(lambda: self.text(box) == text, f"{text!r} in {box}")
-
-    # The driver the shared scenarios use.
-    def window_size(self):
-        return self.size
-
-    def step_right(self, bar):
-        self.click(right_arrow(bar))
-
-    @staticmethod
-    def keys(*names):
-        x("xdotool", "key", *names)
-
-    def press_command1(self):
-        self.click(COMMAND1_CENTRE)
-
-    def close(self):
-        x("xdotool", "windowactivate", "--sync", self.window, "key", "alt+F4")
 
 
 class EndToEnd(Scenarios, unittest.TestCase):
     """The shared scenarios, on X11."""
 
-    def start(self):
-        return Program()
+    driver = X11Program
 
 
 class RealDesktops(unittest.TestCase):
     """What users bring: pasted text, a theme's style sheet, keyboard focus, a tilting wheel."""
 
     def test_a_value_pasted_with_its_line_break_is_applied(self):
-        p = Program()
-        self.addCleanup(p.stop)
+        p = self.enterContext(launch(X11Program))
         # As copied from a spreadsheet cell: the number and a line break.
         # Not captured: xclip stays behind, holding the selection, and would keep a pipe open.
         subprocess.run(["xclip", "-selection", "clipboard"], input=b"128\r\n", check=True,
@@ -122,8 +48,7 @@ class RealDesktops(unittest.TestCase):
         with tempfile.NamedTemporaryFile("w", suffix=".qss") as sheet:
             sheet.write("QWidget { background-color: #2b2b2b; }")
             sheet.flush()
-            p = Program("-stylesheet", sheet.name)
-            self.addCleanup(p.stop)
+            p = self.enterContext(launch(X11Program, "-stylesheet", sheet.name))
             self.assertEqual(p.pixel(BACKGROUND_POINT), (0x2b, 0x2b, 0x2b))
             p.type_into("Text1", "255")
             p.type_into("Text2", "128")
@@ -132,8 +57,7 @@ class RealDesktops(unittest.TestCase):
             p.wait_swatch((255, 128, 0))
 
     def test_the_focus_on_a_bar_can_be_seen(self):
-        p = Program()
-        self.addCleanup(p.stop)
+        p = self.enterContext(launch(X11Program))
         p.click(COMMAND1_CENTRE)  # the focus on Command1; the next Tab goes to HScroll1
         p.wait_text("Text4", "000000")
         unfocused = {bar: p.region(LAYOUT[bar]) for bar in ("HScroll1", "HScroll2")}
@@ -147,8 +71,7 @@ class RealDesktops(unittest.TestCase):
         self.assertNotEqual(p.region(LAYOUT["HScroll2"]), on_first)
 
     def test_a_horizontal_wheel_moves_a_bar_the_way_it_points(self):
-        p = Program()
-        self.addCleanup(p.stop)
+        p = self.enterContext(launch(X11Program))
         p.move_to(centre("HScroll1"))
         x("xdotool", "click", "7")  # X's button 7: the wheel tilted to the right
         p.wait_text("Text1", "3")
@@ -162,19 +85,10 @@ class RealDesktops(unittest.TestCase):
 class Languages(unittest.TestCase):
     """The window as a screen reader user hears it, in Japanese and in English."""
 
-    @contextlib.contextmanager
-    def running(self, language):
-        """One program a language, gone before the next starts and takes its place on screen."""
-        p = Program(language=language)
-        try:
-            yield p
-        finally:
-            p.stop()
-
     def test_the_failure_message_is_in_the_language(self):
         for language, message in ((JAPANESE, "緑 (Text2) の文字列は数値ではありません。"),
                                   (ENGLISH, "The text in 緑 (Text2) is not a number.")):
-            with self.subTest(language=language), self.running(language) as p:
+            with self.subTest(language=language), launch(X11Program, language=language) as p:
                 p.control("Text2").queryEditableText().setTextContents("abc")
                 p.click(COMMAND1_CENTRE)
                 window, text = wait_for(lambda: p.message(message), "the message box")
@@ -190,14 +104,14 @@ class Languages(unittest.TestCase):
             try:
                 if event.detail1:
                     focused.append((event.source.getRoleName(), event.source.name))
-            except Exception:  # the source can be gone: an earlier program that was stopped
+            except GLib.GError:  # the source can be gone: an earlier program that was stopped
                 pass
 
         pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
         self.addCleanup(pyatspi.Registry.deregisterEventListener, on_focus,
                         "object:state-changed:focused")
         for language, first in ((JAPANESE, "すべてを選択"), (ENGLISH, "Select All")):
-            with self.subTest(language=language), self.running(language) as p:
+            with self.subTest(language=language), launch(X11Program, language=language) as p:
                 p.click(centre("Text1"))
                 wait_for(lambda: ("text", p.names["Text1"]) in focused, "the focus on Text1")
                 focused.clear()
@@ -215,7 +129,7 @@ class Languages(unittest.TestCase):
                 (JAPANESE, "まだ色は適用されていません。", "赤 255、緑 128、青 0、カラーコード FF8000"),
                 (ENGLISH, "No colour has been applied yet.",
                  "Red 255, green 128, blue 0: colour code FF8000")):
-            with self.subTest(language=language), self.running(language) as p:
+            with self.subTest(language=language), launch(X11Program, language=language) as p:
                 for bar, caption in (("HScroll1", "Label1"), ("HScroll2", "Label2"),
                                      ("HScroll3", "Label3")):
                     labels = [relation.getTarget(0).name
@@ -240,8 +154,7 @@ class Frame(unittest.TestCase):
     ends the program or moves a control."""
 
     def setUp(self):
-        self.program = Program()
-        self.addCleanup(self.program.stop)
+        self.program = self.enterContext(launch(X11Program))
 
     def test_the_frame_offers_no_maximise(self):
         hints = x("xprop", "-id", self.program.window, "_MOTIF_WM_HINTS", "_NET_WM_ALLOWED_ACTIONS")
@@ -299,8 +212,8 @@ class HighDpi(unittest.TestCase):
         for dpi, scale in ((144, 1.5), (192, 2)):
             with self.subTest(scale=scale):
                 set_screen_dpi(dpi)
-                p = Program()
-                try:
+                # One program a scale, gone before the next starts and takes its place on screen.
+                with launch(X11Program) as p:
                     # Extents are in the toolkit's unscaled pixels: the table's, as laid out.
                     origin = p.control("Picture1").queryComponent().getExtents(
                         pyatspi.DESKTOP_COORDS)
@@ -320,8 +233,6 @@ class HighDpi(unittest.TestCase):
                                                   round(SWATCH_CENTRE[1] * scale))
                              == (255, 128, 0), "the swatch's colour")
                     check_scaled_window(self, shot(), scale, (255, 128, 0))
-                finally:
-                    p.stop()
 
 
 class HostileText(unittest.TestCase):
@@ -337,8 +248,7 @@ class HostileText(unittest.TestCase):
         }
         for text, kind in cases.items():
             with self.subTest(text=text[:40]):
-                p = Program()
-                self.addCleanup(p.stop)
+                p = self.enterContext(launch(X11Program))
                 # Put in from outside, as assistive technology would; no keyboard types all this.
                 p.control("Text1").queryEditableText().setTextContents(text)
                 p.click(COMMAND1_CENTRE)
@@ -350,6 +260,5 @@ class HostileText(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    PROGRAM = os.path.abspath(sys.argv.pop(1))
     pyatspi.Registry.getDesktop(0)  # start the accessibility bus before any program needs it
     unittest.main(verbosity=2)
