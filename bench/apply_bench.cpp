@@ -35,7 +35,7 @@ void BM_BarChanged(benchmark::State& state) {
 BENCHMARK(BM_BarChanged);
 
 void BM_ParseComponent(benchmark::State& state) {
-  const std::string text = " \uFF12\uFF15\uFF15 ";
+  const std::u32string text = U" \uFF12\uFF15\uFF15 ";
   for (auto _ : state) {
     benchmark::DoNotOptimize(ParseComponent(text));
   }
@@ -44,7 +44,7 @@ BENCHMARK(BM_ParseComponent);
 
 // Digits of a script that the table is searched for.
 void BM_ParseComponentArabicIndic(benchmark::State& state) {
-  const std::string text = " \u0662\u0665\u0665 ";
+  const std::u32string text = U" \u0662\u0665\u0665 ";
   for (auto _ : state) {
     benchmark::DoNotOptimize(ParseComponent(text));
   }

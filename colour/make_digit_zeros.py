@@ -3,7 +3,8 @@
 Character Database as Debian's unicode-data package installs it.
 
   make_digit_zeros.py HEADER          write HEADER
-  make_digit_zeros.py --check HEADER  exit 1, with a diff, if HEADER is not what would be written
+  make_digit_zeros.py --check HEADER  exit 1, with a diff, if HEADER's table is not what would be
+                                      written (the line naming the Unicode version aside)
 """
 import argparse
 import difflib
@@ -65,7 +66,8 @@ def main():
         args.header.write_text(wanted, encoding="utf-8")
         return 0
     have = args.header.read_text(encoding="utf-8")
-    if have == wanted:
+    # A later Unicode with the same digits needs no new table, only its version would differ.
+    if have.splitlines()[1:] == wanted.splitlines()[1:]:
         return 0
     sys.stdout.writelines(
         difflib.unified_diff(

@@ -5,7 +5,6 @@
 #include <optional>
 
 #include "colour/digit_zeros.h"
-#include "colour/utf8.h"
 
 namespace {
 
@@ -57,7 +56,7 @@ struct Digit {
 };
 
 // A decimal digit of any script, or nothing. Full-width digits are the ASCII ones typed through
-// an input method, so they count as ASCII.
+// an input method, so they count as ASCII. A surrogate or a value past U+10FFFF is in no run.
 std::optional<Digit> DecimalDigit(char32_t c) {
   // Most text is ASCII, or full-width from a Japanese input method: no search for either.
   if (c < 0x80) {
@@ -80,8 +79,8 @@ std::optional<Digit> DecimalDigit(char32_t c) {
 }  // namespace
 
 // One pass over the text: blanks, a sign, digits of one script, blanks. Anything out of that
-// order, a digit of a second script, or any other character, is not a number.
-Result<Component, ComponentError> ParseComponent(std::string_view text) {
+// order, a digit of a second script, or any other value, is not a number.
+Result<Component, ComponentError> ParseComponent(std::u32string_view text) {
   enum class Part { LeadingBlanks, Sign, Digits, TrailingBlanks };
   Part part = Part::LeadingBlanks;
   bool negative = false;
@@ -89,12 +88,8 @@ Result<Component, ComponentError> ParseComponent(std::string_view text) {
   constexpr long kLimit = 32768;
   long magnitude = 0;
   char32_t zero = 0;  // of the number's first digit
-  while (!text.empty()) {
-    const std::optional<char32_t> c = TakeCodePoint(text);
-    if (!c) {
-      return ComponentError::NotANumber;
-    }
-    const std::optional<Digit> digit = DecimalDigit(*c);
+  for (const char32_t c : text) {
+    const std::optional<Digit> digit = DecimalDigit(c);
     if (digit && part != Part::TrailingBlanks) {
       if (part != Part::Digits) {
         part = Part::Digits;
@@ -105,14 +100,14 @@ Result<Component, ComponentError> ParseComponent(std::string_view text) {
       if (magnitude <= kLimit) {
         magnitude = magnitude * 10 + digit->value;
       }
-    } else if (IsBlank(*c) && part != Part::Sign) {
+    } else if (IsBlank(c) && part != Part::Sign) {
       // Before the number or after it, never between the sign and the digits.
       if (part == Part::Digits) {
         part = Part::TrailingBlanks;
       }
-    } else if ((IsMinus(*c) || IsPlus(*c)) && part == Part::LeadingBlanks) {
+    } else if ((IsMinus(c) || IsPlus(c)) && part == Part::LeadingBlanks) {
       part = Part::Sign;
-      negative = IsMinus(*c);
+      negative = IsMinus(c);
     } else {
       return ComponentError::NotANumber;
     }

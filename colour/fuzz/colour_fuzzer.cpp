@@ -1,4 +1,5 @@
-// Any bytes, split into three value-box texts at the first two NUL bytes, must give components in
+// Any values read as code points (four bytes each, little-endian, so surrogates and values past
+// U+10FFFF too), split into three value-box texts at the first two U+0000, must give components in
 // range or a ComponentError, never a crash; a parsed text must come back through DecimalText, and
 // read the same with pasted blanks and marks around it, but not after a direction override, and
 // read the same written in another script's digits, but not begun in ASCII and ended in those;
@@ -32,12 +33,17 @@ bool IsUpperHex(std::string_view text) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  std::string_view rest(reinterpret_cast<const char*>(data), size);
+  std::u32string points;
+  for (std::size_t at = 0; at + 4 <= size; at += 4) {
+    points += static_cast<char32_t>(data[at] | data[at + 1] << 8 | data[at + 2] << 16 |
+                                    static_cast<std::uint32_t>(data[at + 3]) << 24);
+  }
+  std::u32string_view rest = points;
   Component parts[3] = {};
   bool allParsed = true;
   for (Component& part : parts) {
-    const std::size_t end = std::min(rest.find('\0'), rest.size());
-    const std::string text(rest.substr(0, end));
+    const std::size_t end = std::min(rest.find(U'\0'), rest.size());
+    const std::u32string text(rest.substr(0, end));
     const auto parsed = ParseComponent(text);
     rest.remove_prefix(std::min(end + 1, rest.size()));
     if (!parsed.ok()) {
@@ -48,20 +54,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     part = parsed.value();
     const std::string decimal = DecimalText(part);
-    const auto again = ParseComponent(decimal);
+    const std::u32string decimalPoints(decimal.begin(), decimal.end());  // ASCII
+    const auto again = ParseComponent(decimalPoints);
     Check(again.ok() && again.value() == part);
     const char32_t zero = kDigitZeros[text.size() % std::size(kDigitZeros)];
-    const auto inScript = ParseComponent(DigitsInScript(decimal, zero));
+    const auto inScript = ParseComponent(DigitsInScript(decimalPoints, zero));
     Check(inScript.ok() && inScript.value() == part);
     if (zero != U'0' && zero != U'\uFF10' && (part <= -10 || part >= 10)) {
-      const std::size_t last = decimal.size() - 1;
-      const auto mixed =
-          ParseComponent(decimal.substr(0, last) + DigitsInScript(decimal.substr(last), zero));
+      const std::size_t last = decimalPoints.size() - 1;
+      const auto mixed = ParseComponent(decimalPoints.substr(0, last) +
+                                        DigitsInScript(decimalPoints.substr(last), zero));
       Check(!mixed.ok() && mixed.error() == ComponentError::NotANumber);
     }
-    const auto pasted = ParseComponent("\uFEFF\u00A0" + text + "\u200B\r\n");
+    const auto pasted = ParseComponent(U"\uFEFF\u00A0" + text + U"\u200B\r\n");
     Check(pasted.ok() && pasted.value() == part);
-    const auto overridden = ParseComponent("\u202E" + text);
+    const auto overridden = ParseComponent(U"\u202E" + text);
     Check(!overridden.ok() && overridden.error() == ComponentError::NotANumber);
   }
   if (!allParsed) {

@@ -192,12 +192,12 @@ ColourBar* Form1::ScrollBar(Control control) const {
   }
 }
 
-std::optional<std::string> Form1::GetText(Control box) {
+std::optional<std::u32string> Form1::GetText(Control box) {
   const QLineEdit* edit = Box(box);
   if (edit == nullptr) {
     return std::nullopt;
   }
-  return edit->text().toStdString();
+  return edit->text().toStdU32String();
 }
 
 bool Form1::SetText(Control box, std::string_view text) {

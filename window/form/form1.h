@@ -25,7 +25,7 @@ class Form1 : public QWidget, public FormControls {
 
   explicit Form1(Report report);
 
-  std::optional<std::string> GetText(Control box) override;
+  std::optional<std::u32string> GetText(Control box) override;
   bool SetText(Control box, std::string_view text) override;
   std::optional<Component> GetValue(Control bar) override;
   bool SetBackColour(ColourValue colour) override;

@@ -12,9 +12,9 @@ class FormControls {
  public:
   virtual ~FormControls() = default;
 
-  // The whole UTF-8 text of Text1..Text4.
-  [[nodiscard]] virtual std::optional<std::string> GetText(Control box) = 0;
-  // Replaces the whole text of Text1..Text4.
+  // The whole text of Text1..Text4, as code points.
+  [[nodiscard]] virtual std::optional<std::u32string> GetText(Control box) = 0;
+  // Replaces the whole text of Text1..Text4 with the UTF-8 text.
   [[nodiscard]] virtual bool SetText(Control box, std::string_view text) = 0;
   // The value of HScroll1..HScroll3, 0 to 255.
   [[nodiscard]] virtual std::optional<Component> GetValue(Control bar) = 0;

@@ -28,7 +28,7 @@ std::optional<Failure> ApplyColour(FormControls& controls) {
   Component parts[std::size(kRows)] = {};
   for (std::size_t i = 0; i < std::size(kRows); ++i) {
     const Control box = ValueBox(kRows[i]);
-    const std::optional<std::string> text = controls.GetText(box);
+    const std::optional<std::u32string> text = controls.GetText(box);
     if (!text) {
       return ControlFailed(box);
     }

@@ -92,7 +92,7 @@ class Form1Test : public QObject {
     form_ = std::make_unique<Form1>(
         [this](QWidget*, const Failure& failure) { reports_.push_back(failure); });
     form_->show();
-    QApplication::setActiveWindow(form_.get());
+    form_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(form_.get()));
   }
   void cleanup() {

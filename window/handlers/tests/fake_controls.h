@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdio>
 #include <map>
 #include <optional>
@@ -9,19 +11,33 @@
 
 #include "window/handlers/form_controls.h"
 
+// The ASCII text as code points: what the handlers write is decimal or hex digits.
+inline std::u32string AsciiCodePoints(std::string_view text) {
+  std::u32string points;
+  for (const char c : text) {
+    if (static_cast<unsigned char>(c) >= 0x80) {
+      ADD_FAILURE() << "the fake controls hold ASCII text only: " << text;
+    }
+    points += static_cast<char32_t>(c);
+  }
+  return points;
+}
+
 // Controls held in maps, with every operation written to a log in the order it happened.
 // An operation whose log entry is in `failing` fails instead, e.g. "get Text2" or "swatch".
 class FakeControls : public FormControls {
  public:
-  std::map<Control, std::string> texts = {
-      {Control::Text1, "0"}, {Control::Text2, "0"}, {Control::Text3, "0"}, {Control::Text4, ""}};
+  std::map<Control, std::u32string> texts = {{Control::Text1, U"0"},
+                                             {Control::Text2, U"0"},
+                                             {Control::Text3, U"0"},
+                                             {Control::Text4, U""}};
   std::map<Control, Component> values = {
       {Control::HScroll1, 0}, {Control::HScroll2, 0}, {Control::HScroll3, 0}};
   std::optional<ColourValue> swatch;
   std::vector<std::string> log;
   std::set<std::string> failing;
 
-  std::optional<std::string> GetText(Control box) override {
+  std::optional<std::u32string> GetText(Control box) override {
     if (!Record("get " + std::string(ControlName(box))) || !texts.contains(box)) {
       return std::nullopt;
     }
@@ -33,7 +49,7 @@ class FakeControls : public FormControls {
         !texts.contains(box)) {
       return false;
     }
-    texts[box] = text;
+    texts[box] = AsciiCodePoints(text);
     return true;
   }
 
