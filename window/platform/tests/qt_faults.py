@@ -1,0 +1,118 @@
+#!/usr/bin/python3
+"""What Qt alone does where the program guards against a fault of Qt's, on each display server: a
+bare Qt window (bare_window) shows each fault exactly where the build has the guard's real file.
+A Qt that mends a fault fails here until its guard gives way to the no-op twin, and a no-op twin
+built where Qt still has the fault fails too. What the guards make of the program's own windows
+is tested end to end with the program.
+
+Usage: tools/with-xvfb dbus-run-session -- qt_faults.py x11 BARE_WINDOW
+       tools/with-wayland sway dbus-run-session -- qt_faults.py sway BARE_WINDOW
+       tools/with-xvfb tools/with-wayland weston dbus-run-session -- qt_faults.py weston BARE_WINDOW
+with COLOUR_MIXER_GUARDS naming the guards built from their real files, as ctest sets it.
+"""
+import os
+import re
+import subprocess
+import sys
+import tempfile
+import unittest
+
+import pyatspi
+
+from accessible_program import DEADLINE, run, wait_for
+
+BARE_WINDOW = None
+GUARDS = os.environ["COLOUR_MIXER_GUARDS"].split(",")
+# Qt's bare window, as bare_window.cpp makes it.
+BARE_SIZE = (301, 208)
+
+
+class BareWindow:
+    """One run of the bare window, what it prints going to a file."""
+
+    def __init__(self, test, **variables):
+        env = dict(os.environ, **variables)
+        env.pop("QT_QPA_PLATFORM", None)
+        env.pop("NO_AT_BRIDGE", None)
+        folder = tempfile.TemporaryDirectory()
+        test.addCleanup(folder.cleanup)
+        self.printed = os.path.join(folder.name, "printed")
+        with open(self.printed, "w", encoding="utf-8") as printed:
+            self.process = subprocess.Popen([BARE_WINDOW], env=env, stdout=printed,
+                                            stderr=subprocess.STDOUT)
+        test.addCleanup(self.stop)
+
+    def stop(self):
+        if self.process.poll() is None:
+            self.process.kill()
+        self.process.wait(timeout=DEADLINE)
+
+    def output(self):
+        with open(self.printed, encoding="utf-8", errors="replace") as printed:
+            return printed.read()
+
+
+def expect_fault(test, seen, guard):
+    """Qt shows the fault exactly where the build has the guard's real file."""
+    if seen and guard not in GUARDS:
+        test.fail(f"Qt has the fault that {guard} guards against, but the build has its no-op "
+                  "twin: build the guard on this Qt")
+    if not seen and guard in GUARDS:
+        test.fail(f"Qt no longer has the fault that {guard} guards against: build its no-op twin "
+                  "from this Qt on")
+
+
+class OnX11(unittest.TestCase):
+    """Qt's GTK platform theme, as GNOME desktops load it."""
+
+    def test_gtk_puts_an_application_of_its_own_on_the_bus(self):
+        window = BareWindow(self, QT_QPA_PLATFORMTHEME="gtk3", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        pid = window.process.pid
+        applications = lambda: [app for app in pyatspi.Registry.getDesktop(0)
+                                if app is not None and app.get_process_id() == pid]
+        wait_for(lambda: any(app.get_toolkit_name() == "Qt" for app in applications()),
+                 "Qt's application on the accessibility bus")
+        others = [app.get_toolkit_name() for app in applications()
+                  if app.get_toolkit_name() != "Qt"]
+        expect_fault(self, others == ["gtk"], "gtk_accessible_twin")
+
+
+class OnSway(unittest.TestCase):
+    """sway draws the frames: Qt is asked for none of its own."""
+
+    def test_qt_loads_the_graphics_driver_to_decide_about_its_title_bar(self):
+        window = BareWindow(self)
+        pid = window.process.pid
+        wait_for(lambda: re.search(rf'"pid": ?{pid}\b', run("swaymsg", "-t", "get_tree", "--raw")),
+                 "the window in sway's tree")
+        with open(f"/proc/{pid}/maps", encoding="utf-8") as maps:
+            driver = "libEGL" in maps.read()
+        expect_fault(self, driver, "wayland_server_side_frame")
+
+
+class OnWeston(unittest.TestCase):
+    """weston draws no frames: Qt draws its title bar and edges about the window."""
+
+    def test_qt_leaves_its_frame_out_of_the_window_s_sizes(self):
+        window = BareWindow(self, WAYLAND_DEBUG="client")
+        geometry = re.compile(r"xdg_surface[@#]\d+\.set_window_geometry\(-?\d+, -?\d+, (\d+), (\d+)\)")
+        log = wait_for(lambda: geometry.search(window.output()) and window.output(),
+                       "the window's first geometry")
+        before = log[:geometry.search(log).start()]
+        whole = tuple(int(n) for n in geometry.search(log).groups())
+        self.assertGreater(whole[1], BARE_SIZE[1], "no title bar of Qt's about the window")
+        sizes = {kind: [tuple(int(n) for n in found) for found in re.findall(
+                     rf"xdg_toplevel[@#]\d+\.set_{kind}_size\((\d+), (\d+)\)", before)]
+                 for kind in ("min", "max")}
+        # The sizes in force as the window first shows: the last sent before its geometry.
+        expect_fault(self, (sizes["min"][-1], sizes["max"][-1]) != (whole, whole),
+                     "wayland_frame_in_size_hints")
+
+
+if __name__ == "__main__":
+    suites = {"x11": OnX11, "sway": OnSway, "weston": OnWeston}
+    chosen = suites[sys.argv.pop(1)]
+    BARE_WINDOW = sys.argv.pop(1)
+    if chosen is OnX11:
+        pyatspi.Registry.getDesktop(0)  # start the accessibility bus before the window needs it
+    unittest.main(verbosity=2, defaultTest=chosen.__name__)
