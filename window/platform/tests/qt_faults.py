@@ -10,6 +10,7 @@ Usage: tools/with-xvfb dbus-run-session -- qt_faults.py x11 BARE_WINDOW
        tools/with-xvfb tools/with-wayland weston dbus-run-session -- qt_faults.py weston BARE_WINDOW
 with COLOUR_MIXER_GUARDS naming the guards built from their real files, as ctest sets it.
 """
+import json
 import os
 import re
 import subprocess
@@ -23,8 +24,9 @@ from accessible_program import DEADLINE, run, wait_for
 
 BARE_WINDOW = None
 GUARDS = os.environ["COLOUR_MIXER_GUARDS"].split(",")
-# Qt's bare window, as bare_window.cpp makes it.
+# Qt's bare window, as bare_window.cpp makes it, and how many pixels its orange child has.
 BARE_SIZE = (301, 208)
+ORANGE_PIXELS = 233 * 65
 
 
 class BareWindow:
@@ -77,17 +79,61 @@ class OnX11(unittest.TestCase):
         expect_fault(self, others == ["gtk"], "gtk_accessible_twin")
 
 
+def sway_window(pid):
+    """The window in sway's tree."""
+    pending = [json.loads(run("swaymsg", "-t", "get_tree"))]
+    while pending:
+        node = pending.pop()
+        if node.get("pid") == pid:
+            return node
+        pending += node.get("nodes", []) + node.get("floating_nodes", [])
+    return None
+
+
+def sway_screen():
+    """sway's whole screen, as the pixels of a PPM picture."""
+    return run("grim", "-t", "ppm", "-", text=False).split(b"\n", 3)[3]  # after the header
+
+
+def orange_pixels(screen):
+    """How many pixels of the screen are the bare window's orange."""
+    pixels = zip(screen[0::3], screen[1::3], screen[2::3])
+    return sum(pixel == (0xFF, 0x80, 0x00) for pixel in pixels)
+
+
 class OnSway(unittest.TestCase):
-    """sway draws the frames: Qt is asked for none of its own."""
+    """sway draws the frames: Qt is asked for none of its own, unless sway asks for Qt's."""
 
     def test_qt_loads_the_graphics_driver_to_decide_about_its_title_bar(self):
         window = BareWindow(self)
         pid = window.process.pid
-        wait_for(lambda: re.search(rf'"pid": ?{pid}\b', run("swaymsg", "-t", "get_tree", "--raw")),
-                 "the window in sway's tree")
+        wait_for(lambda: sway_window(pid), "the window in sway's tree")
+        # Mesa's EGL library, which EGL loads as it starts (libEGL itself comes with Qt's GUI).
         with open(f"/proc/{pid}/maps", encoding="utf-8") as maps:
-            driver = "libEGL" in maps.read()
+            driver = "libEGL_mesa" in maps.read()
         expect_fault(self, driver, "wayland_server_side_frame")
+
+    def test_a_fresh_buffer_leaves_holes_where_children_paint_all_their_pixels(self):
+        window = BareWindow(self, WAYLAND_DEBUG="client")
+        pid = window.process.pid
+        before = wait_for(lambda: sway_window(pid) and (screen := sway_screen()) and
+                          orange_pixels(screen) == ORANGE_PIXELS and screen,
+                          "the window drawn whole")
+        # Qt's title bar comes, and with it a buffer of another size, drawn and committed.
+        run("swaymsg", f"[pid={pid}] border csd")
+        client_side = re.compile(r"zxdg_toplevel_decoration_v1[@#]\d+\.configure\(1\)")
+        drawn = re.compile(r"wl_surface[@#]\d+\.attach\(wl_buffer.*wl_surface[@#]\d+\.commit",
+                           re.DOTALL)
+        wait_for(lambda: (match := client_side.search(window.output())) and
+                 drawn.search(window.output(), match.end()), "the window drawn with Qt's title bar")
+        # Shown once the screen has changed and two looks at it agree.
+        looks = [before]
+        def settled():
+            looks.append(sway_screen())
+            return looks[-1] != before and looks[-1] == looks[-2]
+        wait_for(settled, "the window shown with Qt's title bar")
+        expect_fault(self, orange_pixels(looks[-1]) < ORANGE_PIXELS,
+                     "wayland_fresh_buffer_repaint")
 
 
 class OnWeston(unittest.TestCase):
@@ -95,7 +141,8 @@ class OnWeston(unittest.TestCase):
 
     def test_qt_leaves_its_frame_out_of_the_window_s_sizes(self):
         window = BareWindow(self, WAYLAND_DEBUG="client")
-        geometry = re.compile(r"xdg_surface[@#]\d+\.set_window_geometry\(-?\d+, -?\d+, (\d+), (\d+)\)")
+        geometry = re.compile(
+            r"xdg_surface[@#]\d+\.set_window_geometry\(-?\d+, -?\d+, (\d+), (\d+)\)")
         log = wait_for(lambda: geometry.search(window.output()) and window.output(),
                        "the window's first geometry")
         before = log[:geometry.search(log).start()]
