@@ -11,9 +11,9 @@
 #include "window/form/apply_button.h"
 #include "window/form/colour_bar.h"
 #include "window/form/layout.h"
-#include "window/form/line_edit_speech_faults.h"
 #include "window/form/swatch.h"
 #include "window/handlers/handlers.h"
+#include "window/platform/line_edit_speech_faults.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 #include "window/program/start_up.h"
 
+#include "window/platform/gtk_accessible_twin.h"
 #include "window/platform/wayland_frame_in_size_hints.h"
 #include "window/platform/wayland_fresh_buffer_repaint.h"
 #include "window/platform/wayland_least_size_guard.h"
 #include "window/platform/wayland_maximise_guard.h"
 #include "window/platform/wayland_server_side_frame.h"
 #include "window/program/display.h"
-#include "window/program/gtk_accessible_twin.h"
 #include "window/program/program_identity.h"
 
 std::unique_ptr<QApplication> StartUp(int& argc, char** argv) {

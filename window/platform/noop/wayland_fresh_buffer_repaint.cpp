@@ -1,4 +1,4 @@
 #include "window/platform/wayland_fresh_buffer_repaint.h"
 
-// No Wayland here, so no fresh buffers of Qt's Wayland plugin to fill.
+// Built where there is no Wayland, or where Qt fills a fresh buffer whole itself (6.8.2 on).
 void RepaintFreshBuffersWholeOnWayland() {}

@@ -1,4 +1,5 @@
 #include "window/platform/wayland_server_side_frame.h"
 
-// No Wayland here, so no compositor to draw the frame.
+// Built where there is no Wayland, or where Qt decides about its title bar without loading the
+// graphics driver (6.8.0 on).
 void LeaveFrameToCompositorOnWayland() {}

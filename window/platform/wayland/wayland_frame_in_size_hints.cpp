@@ -5,7 +5,7 @@
 
 #include <qpa/qplatformwindow.h>
 
-#include "window/platform/wayland/xdg_toplevel_request.h"
+#include "window/platform/wayland/window_toplevel.h"
 #include "xdg-shell-client-protocol.h"
 
 namespace {
@@ -13,14 +13,18 @@ namespace {
 // Qt's sizes of a top-level window, grown by the frame Qt draws about it (none where the
 // compositor draws the frame, or in fullscreen); 0 where the window has no greatest size.
 void SendSizesWithFrame(QWindow* window) {
+  xdg_toplevel* toplevel = WindowToplevel(window);
+  if (toplevel == nullptr) {
+    return;
+  }
   const QMargins frame = window->frameMargins();
   const QSize least = window->minimumSize().grownBy(frame);
   const QSize greatest = window->maximumSize();
   const QSize most = greatest.grownBy(frame);
   const int width = greatest.width() >= QWINDOWSIZE_MAX ? 0 : most.width();
   const int height = greatest.height() >= QWINDOWSIZE_MAX ? 0 : most.height();
-  SendToplevelRequest(window, XDG_TOPLEVEL_SET_MIN_SIZE, {least.width(), least.height()});
-  SendToplevelRequest(window, XDG_TOPLEVEL_SET_MAX_SIZE, {width, height});
+  xdg_toplevel_set_min_size(toplevel, least.width(), least.height());
+  xdg_toplevel_set_max_size(toplevel, width, height);
 }
 
 // Qt sends a window's sizes as it gives the window its toplevel, just before the window is

@@ -4,7 +4,7 @@
 #include <QPlatformSurfaceEvent>
 #include <QWindow>
 
-#include "window/platform/wayland/xdg_toplevel_request.h"
+#include "window/platform/wayland/window_toplevel.h"
 #include "xdg-shell-client-protocol.h"
 
 namespace {
@@ -38,9 +38,11 @@ class MaximiseGuard : public QObject {
     if (state != Qt::WindowMaximized || window == nullptr) {
       return;
     }
-    if (!SendToplevelRequest(window, XDG_TOPLEVEL_UNSET_MAXIMIZED)) {
+    xdg_toplevel* toplevel = WindowToplevel(window);
+    if (toplevel == nullptr) {
       return;
     }
+    xdg_toplevel_unset_maximized(toplevel);
     // Qt's own record follows, so the next click maximises again rather than restoring. Qt sends
     // nothing for this: the compositor never applied the maximised state.
     window->setWindowStates(Qt::WindowNoState);

@@ -1,4 +1,4 @@
-#include "window/program/gtk_accessible_twin.h"
+#include "window/platform/gtk_accessible_twin.h"
 
 #include <QByteArray>
 #include <QtGlobal>

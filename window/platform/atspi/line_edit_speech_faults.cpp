@@ -1,11 +1,9 @@
-#include "window/form/line_edit_speech_faults.h"
+#include "window/platform/line_edit_speech_faults.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QLineEdit>
 
-// Seen with Qt 6.4 (Debian 12) and Orca 43; delete this file once Qt's line edit reports whole
-// attribute runs and its focus before its caret.
 namespace {
 
 // Qt's own interface for a line edit in every respect but one: its attribute run is the whole

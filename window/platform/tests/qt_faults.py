@@ -1,0 +1,165 @@
+#!/usr/bin/python3
+"""What Qt alone does where the program guards against a fault of Qt's, on each display server: a
+bare Qt window (bare_window) shows each fault exactly where the build has the guard's real file.
+A Qt that mends a fault fails here until its guard gives way to the no-op twin, and a no-op twin
+built where Qt still has the fault fails too. What the guards make of the program's own windows
+is tested end to end with the program.
+
+Usage: tools/with-xvfb dbus-run-session -- qt_faults.py x11
+       tools/with-wayland sway dbus-run-session -- qt_faults.py sway
+       tools/with-xvfb tools/with-wayland weston dbus-run-session -- qt_faults.py weston
+with COLOUR_MIXER_GUARDS naming the guards built from their real files and COLOUR_MIXER_PROGRAM
+the bare window, as ctest sets them.
+"""
+import json
+import os
+import re
+import subprocess
+import sys
+import tempfile
+import unittest
+
+import pyatspi
+
+# The harness starts the window CTest names in COLOUR_MIXER_PROGRAM: here the bare one.
+from accessible_program import DEADLINE, PROGRAM as BARE_WINDOW, run, wait_for
+
+GUARDS = os.environ["COLOUR_MIXER_GUARDS"].split(",")
+# Qt's bare window, as bare_window.cpp makes it, and how many pixels its orange child has.
+BARE_SIZE = (301, 208)
+ORANGE_PIXELS = 233 * 65
+
+
+class BareWindow:
+    """One run of the bare window, what it prints going to a file."""
+
+    def __init__(self, test, **variables):
+        env = dict(os.environ, **variables)
+        env.pop("QT_QPA_PLATFORM", None)
+        env.pop("NO_AT_BRIDGE", None)
+        folder = tempfile.TemporaryDirectory()
+        test.addCleanup(folder.cleanup)
+        self.printed = os.path.join(folder.name, "printed")
+        with open(self.printed, "w", encoding="utf-8") as printed:
+            self.process = subprocess.Popen([BARE_WINDOW], env=env, stdout=printed,
+                                            stderr=subprocess.STDOUT)
+        test.addCleanup(self.stop)
+
+    def stop(self):
+        if self.process.poll() is None:
+            self.process.kill()
+        self.process.wait(timeout=DEADLINE)
+
+    def output(self):
+        with open(self.printed, encoding="utf-8", errors="replace") as printed:
+            return printed.read()
+
+
+def expect_fault(test, seen, guard):
+    """Qt shows the fault exactly where the build has the guard's real file."""
+    if seen and guard not in GUARDS:
+        test.fail(f"Qt has the fault that {guard} guards against, but the build has its no-op "
+                  "twin: build the guard on this Qt")
+    if not seen and guard in GUARDS:
+        test.fail(f"Qt no longer has the fault that {guard} guards against: build its no-op twin "
+                  "from this Qt on")
+
+
+class OnX11(unittest.TestCase):
+    """Qt's GTK platform theme, as GNOME desktops load it."""
+
+    def test_gtk_puts_an_application_of_its_own_on_the_bus(self):
+        window = BareWindow(self, QT_QPA_PLATFORMTHEME="gtk3", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        pid = window.process.pid
+        applications = lambda: [app for app in pyatspi.Registry.getDesktop(0)
+                                if app is not None and app.get_process_id() == pid]
+        wait_for(lambda: any(app.get_toolkit_name() == "Qt" for app in applications()),
+                 "Qt's application on the accessibility bus")
+        others = [app.get_toolkit_name() for app in applications()
+                  if app.get_toolkit_name() != "Qt"]
+        expect_fault(self, others == ["gtk"], "gtk_accessible_twin")
+
+
+def sway_window(pid):
+    """The window in sway's tree."""
+    pending = [json.loads(run("swaymsg", "-t", "get_tree"))]
+    while pending:
+        node = pending.pop()
+        if node.get("pid") == pid:
+            return node
+        pending += node.get("nodes", []) + node.get("floating_nodes", [])
+    return None
+
+
+def sway_screen():
+    """sway's whole screen, as the pixels of a PPM picture."""
+    return run("grim", "-t", "ppm", "-", text=False).split(b"\n", 3)[3]  # after the header
+
+
+def orange_pixels(screen):
+    """How many pixels of the screen are the bare window's orange."""
+    pixels = zip(screen[0::3], screen[1::3], screen[2::3])
+    return sum(pixel == (0xFF, 0x80, 0x00) for pixel in pixels)
+
+
+class OnSway(unittest.TestCase):
+    """sway draws the frames: Qt is asked for none of its own, unless sway asks for Qt's."""
+
+    def test_qt_loads_the_graphics_driver_to_decide_about_its_title_bar(self):
+        window = BareWindow(self)
+        pid = window.process.pid
+        wait_for(lambda: sway_window(pid), "the window in sway's tree")
+        # Mesa's EGL library, which EGL loads as it starts (libEGL itself comes with Qt's GUI).
+        with open(f"/proc/{pid}/maps", encoding="utf-8") as maps:
+            driver = "libEGL_mesa" in maps.read()
+        expect_fault(self, driver, "wayland_server_side_frame")
+
+    def test_a_fresh_buffer_leaves_holes_where_children_paint_all_their_pixels(self):
+        window = BareWindow(self, WAYLAND_DEBUG="client")
+        pid = window.process.pid
+        before = wait_for(lambda: sway_window(pid) and (screen := sway_screen()) and
+                          orange_pixels(screen) == ORANGE_PIXELS and screen,
+                          "the window drawn whole")
+        # Qt's title bar comes, and with it a buffer of another size, drawn and committed.
+        run("swaymsg", f"[pid={pid}] border csd")
+        client_side = re.compile(r"zxdg_toplevel_decoration_v1[@#]\d+\.configure\(1\)")
+        drawn = re.compile(r"wl_surface[@#]\d+\.attach\(wl_buffer.*wl_surface[@#]\d+\.commit",
+                           re.DOTALL)
+        wait_for(lambda: (match := client_side.search(window.output())) and
+                 drawn.search(window.output(), match.end()), "the window drawn with Qt's title bar")
+        # Shown once the screen has changed and two looks at it agree.
+        looks = [before]
+        def settled():
+            looks.append(sway_screen())
+            return looks[-1] != before and looks[-1] == looks[-2]
+        wait_for(settled, "the window shown with Qt's title bar")
+        expect_fault(self, orange_pixels(looks[-1]) < ORANGE_PIXELS,
+                     "wayland_fresh_buffer_repaint")
+
+
+class OnWeston(unittest.TestCase):
+    """weston draws no frames: Qt draws its title bar and edges about the window."""
+
+    def test_qt_leaves_its_frame_out_of_the_window_s_sizes(self):
+        window = BareWindow(self, WAYLAND_DEBUG="client")
+        geometry = re.compile(
+            r"xdg_surface[@#]\d+\.set_window_geometry\(-?\d+, -?\d+, (\d+), (\d+)\)")
+        log = wait_for(lambda: geometry.search(window.output()) and window.output(),
+                       "the window's first geometry")
+        before = log[:geometry.search(log).start()]
+        whole = tuple(int(n) for n in geometry.search(log).groups())
+        self.assertGreater(whole[1], BARE_SIZE[1], "no title bar of Qt's about the window")
+        sizes = {kind: [tuple(int(n) for n in found) for found in re.findall(
+                     rf"xdg_toplevel[@#]\d+\.set_{kind}_size\((\d+), (\d+)\)", before)]
+                 for kind in ("min", "max")}
+        # The sizes in force as the window first shows: the last sent before its geometry.
+        expect_fault(self, (sizes["min"][-1], sizes["max"][-1]) != (whole, whole),
+                     "wayland_frame_in_size_hints")
+
+
+if __name__ == "__main__":
+    suites = {"x11": OnX11, "sway": OnSway, "weston": OnWeston}
+    chosen = suites[sys.argv.pop(1)]
+    if chosen is OnX11:
+        pyatspi.Registry.getDesktop(0)  # start the accessibility bus before the window needs it
+    unittest.main(verbosity=2, defaultTest=chosen.__name__)
