@@ -11,7 +11,6 @@ Usage: tools/with-xvfb dbus-run-session -- qt_faults.py x11
 with COLOUR_MIXER_GUARDS naming the guards built from their real files and COLOUR_MIXER_PROGRAM
 the bare window, as ctest sets them.
 """
-import json
 import os
 import re
 import subprocess
@@ -23,6 +22,7 @@ import pyatspi
 
 # The harness starts the window CTest names in COLOUR_MIXER_PROGRAM: here the bare one.
 from accessible_program import DEADLINE, PROGRAM as BARE_WINDOW, run, wait_for
+from drivers import sway_window
 
 GUARDS = os.environ["COLOUR_MIXER_GUARDS"].split(",")
 # Qt's bare window, as bare_window.cpp makes it, and how many pixels its orange child has.
@@ -78,17 +78,6 @@ class OnX11(unittest.TestCase):
         others = [app.get_toolkit_name() for app in applications()
                   if app.get_toolkit_name() != "Qt"]
         expect_fault(self, others == ["gtk"], "gtk_accessible_twin")
-
-
-def sway_window(pid):
-    """The window in sway's tree."""
-    pending = [json.loads(run("swaymsg", "-t", "get_tree"))]
-    while pending:
-        node = pending.pop()
-        if node.get("pid") == pid:
-            return node
-        pending += node.get("nodes", []) + node.get("floating_nodes", [])
-    return None
 
 
 def sway_screen():
