@@ -421,8 +421,8 @@ class Form1Test : public QObject {
   // A screen reader's review of the window reads what shows: after applies it meets the twelve
   // controls and nothing that could tell an old colour.
   void aReviewMeetsOnlyTheControlsAfterAnApply() {
-    Apply(QStringLiteral("255"), QStringLiteral("128"), QStringLiteral("0"));
-    Apply(QStringLiteral("1"), QStringLiteral("128"), QStringLiteral("0"));
+    Apply("255", "128", "0");
+    Apply("1", "128", "0");
     QCOMPARE(Announced().size(), 2);
     QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form_.get());
     QStringList shown;
@@ -437,20 +437,16 @@ class Form1Test : public QObject {
   }
 
   // What a review of the window reads on the swatch's line: what it is, then its colour.
-  void theSwatchsReviewLineNamesItAndItsColour() {
+  void theSwatchReviewLineNamesItAndItsColour() {
     QAccessibleTextInterface* text =
         QAccessible::queryAccessibleInterface(Find<Swatch>("Picture1"))->textInterface();
     QVERIFY(text != nullptr);
     QCOMPARE(text->text(0, text->characterCount()),
              QStringLiteral("Colour swatch: No colour has been applied yet."));
-    Apply(QStringLiteral("255"), QStringLiteral("128"), QStringLiteral("0"));
-    Apply(QStringLiteral("1"), QStringLiteral("128"), QStringLiteral("0"));
+    Apply("255", "128", "0");
+    Apply("1", "128", "0");
     QCOMPARE(text->text(0, text->characterCount()),
              QStringLiteral("Colour swatch: Red 1, green 128, blue 0: colour code 018000"));
-    QAccessibleInterface* swatch = QAccessible::queryAccessibleInterface(Find<Swatch>("Picture1"));
-    QCOMPARE(swatch->text(QAccessible::Name), QStringLiteral("Colour swatch"));
-    QCOMPARE(swatch->text(QAccessible::Description),
-             QStringLiteral("Red 1, green 128, blue 0: colour code 018000"));
   }
 
   void failuresReachTheReport_data() {

@@ -6,8 +6,8 @@
 
 namespace {
 
-// Never shown, so no review of the window reaches it; a screen reader hears it when told that it
-// appears.
+// Never shown, so no review of the window reaches it, and of no size, so that it would cover
+// nothing if it were; a screen reader hears it when told that it appears.
 class Notice : public QWidget {
   Q_OBJECT
 
