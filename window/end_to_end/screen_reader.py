@@ -64,11 +64,13 @@ def tells(line, text):
     return any(said[at:at + len(run)] == run for at in range(len(said) - len(run) + 1))
 
 
-def wait_until(condition, what, deadline=DEADLINE):
+def wait_until(condition, what, deadline=DEADLINE, what_was=None):
+    """Waits for the condition; on time-out says what was there instead, if asked."""
     end = time.monotonic() + deadline
     while not (value := condition()):
         if time.monotonic() > end:
-            raise AssertionError("timed out waiting for " + what)
+            raise AssertionError("timed out waiting for " + what +
+                                 (f"; heard {what_was()}" if what_was else ""))
         time.sleep(0.05)
     return value
 
@@ -113,18 +115,12 @@ class Speech:
                 if pending and says(line, pending[0]):
                     pending.pop(0)
             return not pending
-        try:
-            wait_until(found, f"{expected} spoken")
-        except AssertionError:
-            raise AssertionError(f"{expected} not spoken; heard {self.since_mark()}") from None
+        wait_until(found, f"{expected} spoken", what_was=self.since_mark)
 
     def told(self, text):
         """Waits until a line since the mark said the text whole."""
-        try:
-            wait_until(lambda: any(tells(line, text) for line in self.since_mark()),
-                       f"{text!r} spoken")
-        except AssertionError:
-            raise AssertionError(f"{text!r} not spoken; heard {self.since_mark()}") from None
+        wait_until(lambda: any(tells(line, text) for line in self.since_mark()),
+                   f"{text!r} spoken", what_was=self.since_mark)
 
     def times_told(self, text, lines):
         return sum(tells(line, text) for line in lines)
@@ -164,9 +160,16 @@ class ScreenReader(unittest.TestCase):
 
     @staticmethod
     def stop(process):
+        """Ends the command under `timeout`, which hands a termination on to it and its own
+        children (speech-dispatcher's module) end with it; a kill would end `timeout` alone,
+        and what it ran would go on writing into the run's folder as that is removed."""
         if process.poll() is None:
+            process.terminate()
+        try:
+            process.wait(timeout=DEADLINE)
+        except subprocess.TimeoutExpired:
             process.kill()
-        process.wait(timeout=DEADLINE)
+            process.wait(timeout=DEADLINE)
 
     def press(self, *keys):
         self.speech.mark()
@@ -195,8 +198,8 @@ class ScreenReader(unittest.TestCase):
         self.press("Tab")
         s.heard(self.focus_line("Command1", "button"))
 
-        # An apply is heard where the focus stays, each time, once: Orca 43 says "notification"
-        # before it, Orca 48 nothing.
+        # An apply is heard where the focus stays, each time, once, the next one pressed as soon
+        # as the last is heard: Orca 43 says "notification" before it, Orca 48 nothing.
         for _ in range(2):
             self.press("space")
             s.told(w["applied"])

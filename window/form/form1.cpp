@@ -128,7 +128,7 @@ void Form1::Bind() {
     const std::optional<Failure> failure = ApplyColour(*this);
     // Heard wherever the focus is; a failure has its own message.
     if (!failure) {
-      Announce(this, picture1_->accessibleDescription());
+      Announce(command1_, picture1_->accessibleDescription());
     }
     Deliver(failure);
   });

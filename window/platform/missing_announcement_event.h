@@ -12,5 +12,7 @@ class QWidget;
 // built, which sends Qt's own event. This file and the notice can go once the oldest Qt the
 // program is built against is 6.8 (Debian 12 and Ubuntu 24.04 have 6.4).
 
-// Speaks the text now, on behalf of the window, wherever the focus is; the same text again too.
-void Announce(QWidget* window, const QString& text);
+// Speaks the text now, wherever the focus is, on behalf of the control the user acted on, which
+// has the focus: Orca 48 ignores an announcement from an object without it that comes within a
+// tenth of a second of the one before. The same text again is spoken again.
+void Announce(QWidget* control, const QString& text);

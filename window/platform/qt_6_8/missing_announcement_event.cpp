@@ -4,7 +4,7 @@
 #include <QWidget>
 
 // Qt's own announcement: nothing is added to the window.
-void Announce(QWidget* window, const QString& text) {
-  QAccessibleAnnouncementEvent announcement(window, text);
+void Announce(QWidget* control, const QString& text) {
+  QAccessibleAnnouncementEvent announcement(control, text);
   QAccessible::updateAccessibility(&announcement);
 }

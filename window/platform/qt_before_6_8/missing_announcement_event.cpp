@@ -24,8 +24,9 @@ QAccessibleInterface* NoticeAsNotification(const QString& className, QObject* ob
 
 }  // namespace
 
-void Announce(QWidget* window, const QString& text) {
+void Announce(QWidget* control, const QString& text) {
   // Made at the first announcement: until then the window holds its own controls and no more.
+  QWidget* window = control->window();
   auto* notice = window->findChild<Notice*>(QString(), Qt::FindDirectChildrenOnly);
   if (notice == nullptr) {
     static const bool installed = (QAccessible::installFactory(NoticeAsNotification), true);
