@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 """What a blind user hears: the built program driven by keys alone under Orca, the screen reader,
-on Xvfb with a window manager, its speech handed by speech-dispatcher to a file and read back.
+on Xvfb with a window manager, its speech written down by an output module of speech-dispatcher's
+(speech_text_module.py) and read back.
 
 Usage: tools/with-xvfb --window-manager tools/in-own-namespace \\
            env GSETTINGS_BACKEND=memory dbus-run-session -- \\
@@ -160,9 +161,9 @@ class ScreenReader(unittest.TestCase):
 
     @staticmethod
     def stop(process):
-        """Ends the command under `timeout`, which hands a termination on to it and its own
-        children (speech-dispatcher's module) end with it; a kill would end `timeout` alone,
-        and what it ran would go on writing into the run's folder as that is removed."""
+        """Ends a command started under `timeout`, which hands a termination on to the command;
+        its children (speech-dispatcher's module) end with it. A kill would end `timeout` alone,
+        and the command would go on writing into the run's folder as that is removed."""
         if process.poll() is None:
             process.terminate()
         try:
@@ -241,7 +242,7 @@ class ScreenReader(unittest.TestCase):
         s.heard(self.focus_line("Command1", "button"))
         self.press("space")
         wait_until(lambda: any(w["failure"] in line for line in s.since_mark()),
-                   "the failure message")
+                   "the failure message", what_was=s.since_mark)
         self.assertFalse([line for line in s.since_mark() if w["code words"] in line])
         self.press("Return")
         self.assertEqual(self.program.wait(timeout=DEADLINE), 1)
