@@ -99,5 +99,10 @@
         <source>Red %1, green %2, blue %3: colour code %4</source>
         <translation>赤 %1、緑 %2、青 %3、カラーコード %4</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>the swatch&apos;s name, then the colour it shows</comment>
+        <translation>%1、%2</translation>
+    </message>
 </context>
 </TS>

@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 """What a blind user hears: the built program driven by keys alone under Orca, the screen reader,
-on Xvfb with a window manager, its speech handed by speech-dispatcher to a file and read back.
+on Xvfb with a window manager, its speech written down by an output module of speech-dispatcher's
+(speech_text_module.py) and read back.
 
 Usage: tools/with-xvfb --window-manager tools/in-own-namespace \\
            env GSETTINGS_BACKEND=memory dbus-run-session -- \\
@@ -9,6 +10,7 @@ Each language runs in a process namespace of its own, with its own /proc: Orca w
 while it sees another Orca of the same user, and nothing started here outlives the run.
 """
 import os
+import re
 import subprocess
 import sys
 import tempfile
@@ -18,56 +20,73 @@ import unittest
 from accessible_program import ACCESSIBLE, DEADLINE, ENGLISH, JAPANESE, run
 
 PROGRAM = LANGUAGE = None
+# The output module that writes down what would be said.
+MODULE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "speech_text_module.py")
 # Every process started here ends by this, whatever happens to the test.
 LIFETIME = "280"
 
-# What Orca 43 says of a role, and the program's own texts, in each language.
+# What Orca 43 and Orca 48 both say of a role, and the program's own texts, in each language.
 SPOKEN = {
-    ENGLISH: {"text": "text", "push button": "push button", "scroll bar": "scroll bar",
-              "notification": "notification",
+    ENGLISH: {"text": "text", "button": "button", "scroll bar": "scroll bar",
               "selected": "selected",
               "applied": "Red 255, green 128, blue 0: colour code FF8000",
-              "reviewed": "Red 1, green 128, blue 0: colour code 018000",
+              "reviewed": "Colour swatch: Red 1, green 128, blue 0: colour code 018000",
               "code words": "colour code",
               "failure": "The text in 緑 (Text2) is not a number."},
-    JAPANESE: {"text": "テキスト", "push button": "プッシュボタン", "scroll bar": "スクロールバー",
-               "notification": "通知",
+    # Orca 43 calls a button プッシュボタン, Orca 48 "button" in every language: only its name
+    # is said by both.
+    JAPANESE: {"text": "テキスト", "button": "", "scroll bar": "スクロールバー",
                "selected": "selected",
                "applied": "赤 255、緑 128、青 0、カラーコード FF8000",
-               "reviewed": "赤 1、緑 128、青 0、カラーコード 018000",
-               "code words": "カラーコード ",
+               "reviewed": "色見本、赤 1、緑 128、青 0、カラーコード 018000",
+               "code words": "カラーコード",
                "failure": "緑 (Text2) の文字列は数値ではありません。"},
 }
 
 
-def wait_until(condition, what, deadline=DEADLINE):
+def words(text):
+    """A line as a listener tells it apart: its words, without the marks a voice pauses at."""
+    return re.findall(r"[^\s,.:、。]+", text)
+
+
+def says(line, expected):
+    """Whether the line holds the expected words in their order, whatever else it holds: Orca 48
+    adds to a bar's value ("0 0 percent") and to a bar's name (its caption and its own name)."""
+    pending = words(expected)
+    for word in words(line):
+        if pending and word == pending[0]:
+            pending.pop(0)
+    return not pending
+
+
+def tells(line, text):
+    """Whether the line says the text whole, its words side by side."""
+    run, said = words(text), words(line)
+    return any(said[at:at + len(run)] == run for at in range(len(said) - len(run) + 1))
+
+
+def wait_until(condition, what, deadline=DEADLINE, what_was=None):
+    """Waits for the condition; on time-out says what was there instead, if asked."""
     end = time.monotonic() + deadline
     while not (value := condition()):
         if time.monotonic() > end:
-            raise AssertionError("timed out waiting for " + what)
+            raise AssertionError("timed out waiting for " + what +
+                                 (f"; heard {what_was()}" if what_was else ""))
         time.sleep(0.05)
     return value
 
 
 class Speech:
-    """speech-dispatcher with one output module, which appends each text it is handed to a file:
-    what a voice would say, one utterance a line."""
+    """speech-dispatcher with one output module, which writes each text it is handed to a file,
+    whole: what a voice would say, one utterance a line."""
 
     def __init__(self, folder):
         self.file = os.path.join(folder, "spoken.txt")
         open(self.file, "w").close()
         config = os.path.join(folder, "speech-dispatcher")
-        os.makedirs(os.path.join(config, "modules"))
         os.makedirs(os.path.join(config, "log"))
         with open(os.path.join(config, "speechd.conf"), "w") as conf:
-            # The module's own sound output goes nowhere; it writes the text, never sound.
-            conf.write('AudioOutputMethod "alsa"\nAudioALSADevice "null"\n'
-                       'AddModule "file" "sd_generic" "file.conf"\nDefaultModule file\n')
-        with open(os.path.join(config, "modules", "file.conf"), "w") as conf:
-            conf.write("GenericExecuteSynth \"printf '%s\\\\n' \\'$DATA\\' >> " + self.file + '"\n')
-            for language in ("en", "ja"):
-                conf.write(f'GenericLanguage "{language}" "{language}" "utf-8"\n'
-                           f'AddVoice "{language}" "MALE1" "{language}"\n')
+            conf.write(f'AddModule "file" "{MODULE}" "{self.file}"\nDefaultModule file\n')
         self.socket = os.path.join(folder, "speechd.sock")
         self.process = subprocess.Popen(
             ["timeout", LIFETIME, "speech-dispatcher", "--run-single", "--timeout", "0",
@@ -89,17 +108,23 @@ class Speech:
         return self.lines()[self.start:]
 
     def heard(self, *expected):
-        """Waits until the lines were spoken since the mark, in this order, others between."""
+        """Waits until lines holding the expected words were spoken since the mark, in this
+        order, others between."""
         def found():
             pending = list(expected)
             for line in self.since_mark():
-                if pending and line == pending[0]:
+                if pending and says(line, pending[0]):
                     pending.pop(0)
             return not pending
-        try:
-            wait_until(found, f"{expected} spoken")
-        except AssertionError:
-            raise AssertionError(f"{expected} not spoken; heard {self.since_mark()}") from None
+        wait_until(found, f"{expected} spoken", what_was=self.since_mark)
+
+    def told(self, text):
+        """Waits until a line since the mark said the text whole."""
+        wait_until(lambda: any(tells(line, text) for line in self.since_mark()),
+                   f"{text!r} spoken", what_was=self.since_mark)
+
+    def times_told(self, text, lines):
+        return sum(tells(line, text) for line in lines)
 
 
 class ScreenReader(unittest.TestCase):
@@ -136,9 +161,16 @@ class ScreenReader(unittest.TestCase):
 
     @staticmethod
     def stop(process):
+        """Ends a command started under `timeout`, which hands a termination on to the command;
+        its children (speech-dispatcher's module) end with it. A kill would end `timeout` alone,
+        and the command would go on writing into the run's folder as that is removed."""
         if process.poll() is None:
+            process.terminate()
+        try:
+            process.wait(timeout=DEADLINE)
+        except subprocess.TimeoutExpired:
             process.kill()
-        process.wait(timeout=DEADLINE)
+            process.wait(timeout=DEADLINE)
 
     def press(self, *keys):
         self.speech.mark()
@@ -146,13 +178,14 @@ class ScreenReader(unittest.TestCase):
             run("xdotool", "key", key)
 
     def focus_line(self, control, role):
-        return f"{self.names[control]} {self.words[role]}."
+        """What is said as a control takes the focus: its name, then its role."""
+        return f"{self.names[control]} {self.words[role]}"
 
     def test_what_a_user_hears(self):
         s, w = self.speech, self.words
-        selected = lambda value: f"{value} {w['selected']}."
+        selected = lambda value: f"{value} {w['selected']}"
         # The window's first focus: the whole value of a box that holds "0".
-        s.heard("Form1.", self.focus_line("Text1", "text"), "0.")
+        s.heard("Form1", self.focus_line("Text1", "text"), "0")
         # An empty box, by its name and role, before anything was applied.
         self.press("shift+Tab")
         s.heard(self.focus_line("Text4", "text"))
@@ -164,18 +197,19 @@ class ScreenReader(unittest.TestCase):
         self.press("Tab")
         s.heard(self.focus_line("Text3", "text"), selected(0))
         self.press("Tab")
-        s.heard(self.focus_line("Command1", "push button"))
+        s.heard(self.focus_line("Command1", "button"))
 
-        # An apply is heard where the focus stays, each time, once.
+        # An apply is heard where the focus stays, each time, once, the next one pressed as soon
+        # as the last is heard: Orca 43 says "notification" before it, Orca 48 nothing.
         for _ in range(2):
             self.press("space")
-            s.heard(f"{w['notification']} {w['applied']}.")
+            s.told(w["applied"])
 
-        # Each bar by its colour, in words the voice can say; its value after each key.
-        # Orca names a bar by its caption.
+        # Each bar by its caption, in words the voice can say, and its value; its value after
+        # each key.
         self.press("Tab")
-        s.heard(self.focus_line("Label1", "scroll bar")[:-1] + " 0.")
-        self.assertEqual(sum(w["applied"] in line for line in s.lines()), 2, "one each time")
+        s.heard(self.focus_line("Label1", "scroll bar") + " 0")
+        self.assertEqual(s.times_told(w["applied"], s.lines()), 2, "one each time")
         for key, value in (("End", "255"), ("Left", "254"), ("Page_Down", "244"),
                            ("Page_Up", "254"), ("Home", "0"),
                            ("Right", "1")):
@@ -183,7 +217,7 @@ class ScreenReader(unittest.TestCase):
             s.heard(value)
         for caption in ("Label2", "Label3"):
             self.press("Tab")
-            s.heard(self.focus_line(caption, "scroll bar")[:-1] + " 0.")
+            s.heard(self.focus_line(caption, "scroll bar") + " 0")
         # The code whole, as the bar's last step applied it.
         self.press("Tab")
         s.heard(self.focus_line("Text4", "text"), selected("018000"))
@@ -192,21 +226,23 @@ class ScreenReader(unittest.TestCase):
         s.heard(self.focus_line("Text4", "text"), selected("018000"))
 
         # The swatch, out of the Tab order, in the screen reader's review of the window: its top
-        # line, reached by the desktop layout's Orca+KP_Home.
+        # line, reached by the desktop layout's Orca+KP_Home, names it and tells the colour it
+        # shows now, not the one last announced.
         self.press("KP_Subtract")
         s.heard("Entering flat review.")
         self.press("Insert+KP_Home")
-        s.heard(w["reviewed"])
+        s.told(w["reviewed"])
+        self.assertEqual(s.times_told(w["applied"], s.since_mark()), 0, s.since_mark())
         self.press("KP_Subtract")
 
         # A failure: its message is heard, and nothing of the apply is told as a success.
         self.press("Tab", "Tab")
         s.heard(self.focus_line("Text2", "text"), selected(128))
         self.press("a", "b", "c", "Tab", "Tab")
-        s.heard(self.focus_line("Command1", "push button"))
+        s.heard(self.focus_line("Command1", "button"))
         self.press("space")
         wait_until(lambda: any(w["failure"] in line for line in s.since_mark()),
-                   "the failure message")
+                   "the failure message", what_was=s.since_mark)
         self.assertFalse([line for line in s.since_mark() if w["code words"] in line])
         self.press("Return")
         self.assertEqual(self.program.wait(timeout=DEADLINE), 1)

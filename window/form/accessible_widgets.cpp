@@ -3,12 +3,12 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 
-#include "window/form/announcement.h"
 #include "window/form/swatch.h"
 
 namespace {
 
-// Qt's interface for a plain widget, with its description as read-only text on one line.
+// Qt's interface for a plain widget, with what it is and the colour it shows as read-only text on
+// one line.
 class SwatchAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
  public:
   explicit SwatchAccessible(QWidget* swatch) : QAccessibleWidget(swatch) {}
@@ -46,15 +46,12 @@ class SwatchAccessible : public QAccessibleWidget, public QAccessibleTextInterfa
   void scrollToSubstring(int, int) override {}
 
  private:
-  QString Shown() const { return QAccessibleWidget::text(QAccessible::Description); }
+  QString Shown() const { return static_cast<const Swatch*>(widget())->ReviewLine(); }
 };
 
 QAccessibleInterface* Factory(const QString& className, QObject* object) {
   if (className == QLatin1String(Swatch::staticMetaObject.className())) {
     return new SwatchAccessible(static_cast<Swatch*>(object));
-  }
-  if (className == QLatin1String(Announcement::staticMetaObject.className())) {
-    return new QAccessibleWidget(static_cast<Announcement*>(object), QAccessible::Notification);
   }
   return nullptr;
 }

@@ -7,13 +7,13 @@
 #include <utility>
 
 #include "window/form/accessible_widgets.h"
-#include "window/form/announcement.h"
 #include "window/form/apply_button.h"
 #include "window/form/colour_bar.h"
 #include "window/form/layout.h"
 #include "window/form/swatch.h"
 #include "window/handlers/handlers.h"
 #include "window/platform/line_edit_speech_faults.h"
+#include "window/platform/missing_announcement_event.h"
 
 namespace {
 
@@ -126,8 +126,9 @@ void Form1::CreateControls() {
 void Form1::Bind() {
   connect(command1_, &QPushButton::clicked, this, [this] {
     const std::optional<Failure> failure = ApplyColour(*this);
+    // Heard wherever the focus is; a failure has its own message.
     if (!failure) {
-      Announce(picture1_->accessibleDescription());
+      Announce(command1_, picture1_->accessibleDescription());
     }
     Deliver(failure);
   });
@@ -137,14 +138,6 @@ void Form1::Bind() {
     connect(bar, &QScrollBar::valueChanged, this,
             [this, row = row] { Deliver(BarChanged(*this, row)); });
   }
-}
-
-void Form1::Announce(const QString& result) {
-  // Made at the first apply: until then the window holds its twelve controls and no more.
-  if (announcement_ == nullptr) {
-    announcement_ = new Announcement(this);
-  }
-  announcement_->Say(result);
 }
 
 void Form1::Deliver(const std::optional<Failure>& failure) {

@@ -8,7 +8,6 @@
 #include "window/handlers/failure.h"
 #include "window/handlers/form_controls.h"
 
-class Announcement;
 class ApplyButton;
 class ColourBar;
 class QLabel;
@@ -34,8 +33,6 @@ class Form1 : public QWidget, public FormControls {
   void CreateControls();
   void Bind();
   void Deliver(const std::optional<Failure>& failure);
-  // Heard after each apply, wherever the focus is.
-  void Announce(const QString& result);
   QLineEdit* Box(Control control) const;
   ColourBar* ScrollBar(Control control) const;
 
@@ -52,5 +49,4 @@ class Form1 : public QWidget, public FormControls {
   ColourBar* hscroll2_ = nullptr;
   ColourBar* hscroll3_ = nullptr;
   QLineEdit* text4_ = nullptr;
-  Announcement* announcement_ = nullptr;
 };

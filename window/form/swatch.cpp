@@ -21,6 +21,11 @@ void Swatch::SetColour(const QColor& colour) {
   update();
 }
 
+QString Swatch::ReviewLine() const {
+  return tr("%1: %2", "the swatch's name, then the colour it shows")
+      .arg(accessibleName(), accessibleDescription());
+}
+
 void Swatch::paintEvent(QPaintEvent*) {
   const QColor background = palette().color(QPalette::Window);
   QPainter painter(this);

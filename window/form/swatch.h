@@ -7,7 +7,8 @@
 
 // Picture1: paints its own fill and a sunken edge, so that no palette or style sheet can hide
 // the colour it was given. Before the first colour it shows the window's ordinary background.
-// Its accessible description says which colour it shows.
+// Its accessible description says which colour it shows; a review of the window reads its name
+// with it.
 class Swatch : public QWidget {
   Q_OBJECT
 
@@ -18,6 +19,8 @@ class Swatch : public QWidget {
   void SetColour(const QColor& colour);
   // The colour last set, or nothing before the first.
   std::optional<QColor> Colour() const { return colour_; }
+  // Its line in a screen reader's review of the window: its name, then its description.
+  QString ReviewLine() const;
 
   // Top and left edges in the deep edge colour for the window's background, bottom and right
   // in the edge colour (colour/contrast.h), this many pixels wide.

@@ -17,12 +17,12 @@
 #include <vector>
 
 #include "colour/contrast.h"
-#include "window/form/announcement.h"
 #include "window/form/colour_bar.h"
 #include "window/form/colour_conversion.h"
 #include "window/form/form1.h"
 #include "window/form/layout.h"
 #include "window/form/swatch.h"
+#include "window/form/tests/announced.h"
 #include "window/form/tests/shown_report.h"
 
 Q_DECLARE_METATYPE(Control)
@@ -89,6 +89,7 @@ class Form1Test : public QObject {
  private slots:
   void init() {
     reports_.clear();
+    QTestAccessibility::clearEvents();
     form_ = std::make_unique<Form1>(
         [this](QWidget*, const Failure& failure) { reports_.push_back(failure); });
     form_->show();
@@ -102,6 +103,7 @@ class Form1Test : public QObject {
     QApplication::setFont(defaultFont_);
   }
   void initTestCase() {
+    RecordAccessibilityEvents();
     defaultPalette_ = QApplication::palette();
     defaultFont_ = QApplication::font();
   }
@@ -398,26 +400,53 @@ class Form1Test : public QObject {
     QCOMPARE(box->text(), QStringLiteral("9128"));
   }
 
-  // Heard wherever the focus is, after an apply and only then: not after a bar's step, whose
+  // Heard wherever the focus is, after each apply and only then: not after a bar's step, whose
   // value is heard already, nor after a failure, whose message is.
-  void anApplyIsAnnounced() {
+  void eachApplyIsAnnouncedOnce() {
     Bar("HScroll1")->setFocus();
     QTest::keyClick(Bar("HScroll1"), Qt::Key_End);
-    QCOMPARE(form_->findChild<Announcement*>(), nullptr);
+    QCOMPARE(Announced(), QStringList());
+    const QString applied = QStringLiteral("Red 255, green 0, blue 0: colour code FF0000");
     QTest::mouseClick(Find<QPushButton>("Command1"), Qt::LeftButton);
-    auto* announcement = form_->findChild<Announcement*>();
-    QVERIFY(announcement != nullptr);
-    QVERIFY(!announcement->isHidden());
-    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(announcement);
-    QCOMPARE(accessible->role(), QAccessible::Notification);
-    QCOMPARE(accessible->text(QAccessible::Name),
-             QStringLiteral("Red 255, green 0, blue 0: colour code FF0000"));
-    QCOMPARE(announcement->size(), QSize(0, 0));
+    QCOMPARE(Announced(), QStringList{applied});
+    QTest::mouseClick(Find<QPushButton>("Command1"), Qt::LeftButton);
+    QCOMPARE(Announced(), (QStringList{applied, applied}));
+    QTestAccessibility::clearEvents();
     Box("Text2")->setText(QStringLiteral("abc"));
     QTest::mouseClick(Find<QPushButton>("Command1"), Qt::LeftButton);
     QCOMPARE(reports_.size(), std::size_t{1});
-    QCOMPARE(accessible->text(QAccessible::Name),
-             QStringLiteral("Red 255, green 0, blue 0: colour code FF0000"));
+    QCOMPARE(Announced(), QStringList());
+  }
+
+  // A screen reader's review of the window reads what shows: after applies it meets the twelve
+  // controls and nothing that could tell an old colour.
+  void aReviewMeetsOnlyTheControlsAfterAnApply() {
+    Apply("255", "128", "0");
+    Apply("1", "128", "0");
+    QCOMPARE(Announced().size(), 2);
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form_.get());
+    QStringList shown;
+    for (int i = 0; i < window->childCount(); ++i) {
+      if (!window->child(i)->state().invisible) {
+        shown << window->child(i)->object()->objectName();
+      }
+    }
+    shown.sort();
+    QCOMPARE(shown, (QStringList{"Command1", "HScroll1", "HScroll2", "HScroll3", "Label1", "Label2",
+                                 "Label3", "Picture1", "Text1", "Text2", "Text3", "Text4"}));
+  }
+
+  // What a review of the window reads on the swatch's line: what it is, then its colour.
+  void theSwatchReviewLineNamesItAndItsColour() {
+    QAccessibleTextInterface* text =
+        QAccessible::queryAccessibleInterface(Find<Swatch>("Picture1"))->textInterface();
+    QVERIFY(text != nullptr);
+    QCOMPARE(text->text(0, text->characterCount()),
+             QStringLiteral("Colour swatch: No colour has been applied yet."));
+    Apply("255", "128", "0");
+    Apply("1", "128", "0");
+    QCOMPARE(text->text(0, text->characterCount()),
+             QStringLiteral("Colour swatch: Red 1, green 128, blue 0: colour code 018000"));
   }
 
   void failuresReachTheReport_data() {

@@ -13,9 +13,9 @@
 #include <memory>
 #include <optional>
 
-#include "window/form/announcement.h"
 #include "window/form/failure_message.h"
 #include "window/form/form1.h"
+#include "window/form/tests/announced.h"
 #include "window/form/tests/shown_report.h"
 #include "window/handlers/failure.h"
 #include "window/program/translations.h"
@@ -50,6 +50,7 @@ class LanguagesTest : public QObject {
   }
 
  private slots:
+  void initTestCase() { RecordAccessibilityEvents(); }
   void cleanup() {
     form_.reset();
     translations_.reset();
@@ -239,16 +240,22 @@ class LanguagesTest : public QObject {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("atStart");
     QTest::addColumn<QString>("afterApply");
+    QTest::addColumn<QString>("reviewed");
     QTest::newRow("ja") << "ja_JP" << QStringLiteral("まだ色は適用されていません。")
-                        << QStringLiteral("赤 255、緑 128、青 0、カラーコード FF8000");
+                        << QStringLiteral("赤 255、緑 128、青 0、カラーコード FF8000")
+                        << QStringLiteral("色見本、赤 255、緑 128、青 0、カラーコード FF8000");
     QTest::newRow("en") << "en_US" << QStringLiteral("No colour has been applied yet.")
-                        << QStringLiteral("Red 255, green 128, blue 0: colour code FF8000");
+                        << QStringLiteral("Red 255, green 128, blue 0: colour code FF8000")
+                        << QStringLiteral(
+                               "Colour swatch: Red 255, green 128, blue 0: colour code FF8000");
   }
   void theSwatchSaysWhichColourItShows() {
     QFETCH(QString, locale);
     QFETCH(QString, atStart);
     QFETCH(QString, afterApply);
+    QFETCH(QString, reviewed);
     Start(qPrintable(locale));
+    QTestAccessibility::clearEvents();
     QWidget* swatch = Find<QWidget>("Picture1");
     QCOMPARE(AccessibleText(swatch, QAccessible::Description), atStart);
     // 300 shows as 255: the description tells the colour on screen, not the typed digits.
@@ -257,12 +264,12 @@ class LanguagesTest : public QObject {
     QTest::mouseClick(Find<QPushButton>("Command1"), Qt::LeftButton);
     QCOMPARE(Find<QLineEdit>("Text4")->text(), QStringLiteral("12C8000"));
     QCOMPARE(AccessibleText(swatch, QAccessible::Description), afterApply);
-    // Read as text too, where a screen reader's review of the window reads it.
+    // Read as text with its name, where a screen reader's review of the window reads it.
     QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(swatch)->textInterface();
     QVERIFY(text != nullptr);
-    QCOMPARE(text->text(0, text->characterCount()), afterApply);
+    QCOMPARE(text->text(0, text->characterCount()), reviewed);
     // And heard wherever the focus is.
-    QCOMPARE(AccessibleText(form_->findChild<Announcement*>(), QAccessible::Name), afterApply);
+    QCOMPARE(Announced(), QStringList{afterApply});
   }
 };
 
