@@ -34,3 +34,22 @@ remove_runtime_folders() {
   done
   rm -rf "$@"
 }
+
+# run_in_own_group COMMAND [ARG...]
+# Runs COMMAND in a process group of its own and, once it has ended, ends what it left behind in
+# that group (the services a session bus inside it started, such as the desktop portal Qt 6.8
+# asks for settings), killed after 5 s: nothing then holds the caller's output open. Returns
+# COMMAND's status.
+run_in_own_group() {
+  local leader status=0 deadline
+  setsid "$@" <&0 &
+  leader=$!
+  wait "$leader" || status=$?
+  kill -TERM -- "-$leader" 2>/dev/null || true
+  deadline=$((SECONDS + 5))
+  while kill -0 -- "-$leader" 2>/dev/null; do
+    [ "$SECONDS" -lt "$deadline" ] || kill -KILL -- "-$leader" 2>/dev/null || true
+    sleep 0.05
+  done
+  return "$status"
+}
