@@ -4,7 +4,9 @@
 #include "window/platform/wayland_fresh_buffer_repaint.h"
 #include "window/platform/wayland_maximise_guard.h"
 #include "window/platform/wayland_server_side_frame.h"
+#include "window/program/desktop_settings.h"
 #include "window/program/display.h"
+#include "window/program/follow_desktop_look.h"
 #include "window/program/gtk_accessible_twin.h"
 #include "window/program/program_identity.h"
 
@@ -17,5 +19,9 @@ std::unique_ptr<QApplication> StartUp(int& argc, char** argv) {
   CountFrameInSizeHintsOnWayland();
   RepaintFreshBuffersWholeOnWayland();
   SetProgramIdentity();
+  // Before the window is made, so that it is shown in the look the desktop asks for.
+  if (SettingsSource* settings = DesktopSettings(application.get())) {
+    FollowDesktopLook(settings);
+  }
   return application;
 }
