@@ -10,7 +10,8 @@ namespace {
 constexpr double kDefaultPoints = 10;
 constexpr double kDefaultDpi = 96;
 
-// The first value of the key in KDE's cascade of configuration files, the user's first.
+// The first value of a key of the General group in KDE's cascade of configuration files, the
+// user's first. QSettings reads that group's keys as ungrouped ones.
 QVariant KdeSetting(const QString& file, const QString& key) {
   for (const QString& path :
        QStandardPaths::locateAll(QStandardPaths::GenericConfigLocation, file)) {
@@ -31,14 +32,13 @@ double KdeTextSize(bool wayland) {
   double size = 1;
   // "Noto Sans,10,-1,5,50,0,0,0,0,0": the family, then the size in points.
   const QStringList font =
-      KdeSetting(QStringLiteral("kdeglobals"), QStringLiteral("General/font")).toStringList();
+      KdeSetting(QStringLiteral("kdeglobals"), QStringLiteral("font")).toStringList();
   if (const double points = font.value(1).toDouble(); points > 0) {
     size *= points / kDefaultPoints;
   }
   if (wayland) {
     const int dpi =
-        KdeSetting(QStringLiteral("kcmfonts"), QStringLiteral("General/forceFontDPIWayland"))
-            .toInt();
+        KdeSetting(QStringLiteral("kcmfonts"), QStringLiteral("forceFontDPIWayland")).toInt();
     if (dpi > 0) {
       size *= dpi / kDefaultDpi;
     }

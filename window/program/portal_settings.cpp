@@ -30,9 +30,12 @@ class Portal : public SettingsSource {
   }
 
  public Q_SLOTS:
-  void SettingChanged(const QString& schema, const QString& key, const QDBusVariant& value) {
-    if (kSchemas.contains(schema)) {
-      values_[schema].insert(key, value.variant());
+  // The namespace, the key and its new value: (ssv).
+  void SettingChanged(const QDBusMessage& change) {
+    const QVariantList arguments = change.arguments();
+    const QString schema = arguments.value(0).toString();
+    if (arguments.size() == 3 && kSchemas.contains(schema)) {
+      values_[schema].insert(arguments[1].toString(), arguments[2].value<QDBusVariant>().variant());
       Q_EMIT Changed();
     }
   }
@@ -64,7 +67,7 @@ std::unique_ptr<SettingsSource> PortalSettings() {
   // Heard before the first reading, so that no change falls between the two.
   auto portal = std::make_unique<Portal>();
   bus.connect(kService, kPath, kInterface, QStringLiteral("SettingChanged"), portal.get(),
-              SLOT(SettingChanged(QString, QString, QDBusVariant)));
+              SLOT(SettingChanged(QDBusMessage)));
   QDBusMessage read = QDBusMessage::createMethodCall(kService, kPath, kInterface, "ReadAll");
   read << kSchemas;
   read.setAutoStartService(false);
