@@ -313,6 +313,13 @@ class LowVision(unittest.TestCase):
         else:
             self.check_working()
             check_scaled_window(self, self.picture(), scale, (255, 128, 0))
+        if DESKTOP == "gnome-x11":
+            # Wayland tried first, as where a Wayland session has gone, then X11: scaled once.
+            self.program.stop()
+            os.environ["WAYLAND_DISPLAY"] = os.path.join(self.session.folder, "gone")
+            self.addCleanup(os.environ.pop, "WAYLAND_DISPLAY")
+            self.start(scale)
+            self.check_working()
 
     def start_xsettings(self):
         """gnome-settings-daemon's XSETTINGS, which hands GNOME's text scaling to X11 programs
