@@ -97,31 +97,44 @@ class Session:
 
 
 class GnomeShell:
-    """The program's window on GNOME Shell, headless, through the shell's own bus."""
+    """The program's window on GNOME Shell, headless, through the shell's own bus. Qt draws the
+    window's title bar and edges, of a size that differs between Qt's releases but not with the
+    scale: measured once on a window at its usual size."""
     wayland = True
 
     def __init__(self):
-        from gnome_end_to_end import Shell, on_screen
-        self.shell, self.on_screen = Shell(), on_screen
+        from gnome_end_to_end import Shell
+        self.shell = Shell()
         self.pid = None
+        program = AccessibleProgram(PROGRAM)
+        try:
+            self.shown(program)
+            width, height = self.shell.window(self.pid)["frame"][2:]
+        finally:
+            program.stop()
+        self.frame = (width - WINDOW_SIZE[0], height - WINDOW_SIZE[1])
 
     def close(self):
         self.shell.close()
 
-    def shown(self, pid):
-        self.pid = pid
-        self.shell.pointer((1000, 700))
-        self.shell.shown(pid)
+    def shown(self, program):
+        self.shell.pointer((1000, 700))  # not over the window about to be shown
+        self.pid = program.process.pid
+        self.shell.shown(self.pid)
+
+    def client_area(self):
+        """The window's client area on the screen: the frame less Qt's edges at the sides and
+        bottom and its title bar at the top."""
+        x, y, width, height = self.shell.window(self.pid)["frame"]
+        side = self.frame[0] // 2
+        return (x + side, y + self.frame[1] - side, width - self.frame[0], height - self.frame[1])
 
     def picture(self):
-        """The window's client area as shown."""
-        window = self.shell.window(self.pid)
-        x, y = self.on_screen(window, (0, 0))
-        width, height = window["surface"][2] - 6, window["surface"][3] - 33
-        return self.shell.picture((x, y, width, height))
+        return self.shell.picture(self.client_area())
 
     def click(self, point):
-        self.shell.click(self.on_screen(self.shell.window(self.pid), point))
+        x, y, _, _ = self.client_area()
+        self.shell.click((x + point[0], y + point[1]))
 
 
 class X11:
@@ -135,9 +148,10 @@ class X11:
     def close(self):
         pass
 
-    def shown(self, pid):
+    def shown(self, program):
+        pid = str(program.process.pid)
         self.window = wait_for(lambda: run("xdotool", "search", "--all", "--onlyvisible", "--pid",
-                                           str(pid), "--name", "^Form1$").split()[0],
+                                           pid, "--name", "^Form1$").split()[0],
                                "the window mapped")
 
     def picture(self):
@@ -173,7 +187,7 @@ class LowVision(unittest.TestCase):
         os.environ.update(self.session.env)
         self.program = AccessibleProgram(PROGRAM)
         self.addCleanup(self.program.stop)
-        self.desktop.shown(self.program.process.pid)
+        self.desktop.shown(self.program)
         self.scale = scale
         wait_for(lambda: self.picture().width == round(WINDOW_SIZE[0] * scale),
                  f"the window at {scale} times its size")
@@ -243,8 +257,8 @@ class LowVision(unittest.TestCase):
         p = self.program
         # The shell's pointer may hold the arrow long enough for it to repeat.
         self.desktop.click(self.point(right_arrow("HScroll1")))
-        wait_for(lambda: p.value("HScroll1") > 0 and p.text("Text1") == str(int(p.value("HScroll1"))),
-                 "the bar's step in Text1")
+        wait_for(lambda: p.value("HScroll1") > 0 and
+                 p.text("Text1") == str(int(p.value("HScroll1"))), "the bar's step in Text1")
         for box, value in (("Text1", "255"), ("Text2", "128"), ("Text3", "0")):
             p.control(box).queryEditableText().setTextContents(value)
             p.wait_text(box, value)
@@ -338,7 +352,8 @@ class LowVision(unittest.TestCase):
 
 
 # Breeze Dark's window, view, button and selection colours, and a general font of 14 points.
-KDE_DARK_AT_14_POINTS = "[General]\nColorScheme=BreezeDark\nfont=Noto Sans,14,-1,5,50,0,0,0,0,0\n" + \
+KDE_DARK_AT_14_POINTS = \
+    "[General]\nColorScheme=BreezeDark\nfont=Noto Sans,14,-1,5,50,0,0,0,0,0\n" + \
     "".join(f"\n[Colors:{group}]\nBackgroundNormal={background}\nForegroundNormal=252,252,252\n"
             for group, background in (("Window", "49,54,59"), ("View", "35,38,41"),
                                       ("Button", "49,54,59"), ("Selection", "61,174,233")))
