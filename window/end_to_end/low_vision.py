@@ -96,38 +96,56 @@ class Session:
                       None, Gio.DBusCallFlags.NONE, int(DEADLINE * 1000), None)
 
 
+def swatch_origin(image, scale):
+    """Where the swatch's top left corner is in a picture of the window: the start of its deep
+    top edge, 2 pixels high (at scale 1) and as wide as the swatch, the only such run of one
+    colour."""
+    width = LAYOUT["Picture1"][2] * scale
+    for y in range(image.height - 1):
+        x = 0
+        while x < image.width:
+            colour, start = image.pixel(x, y), x
+            while x < image.width and image.pixel(x, y) == colour:
+                x += 1
+            if abs(x - start - width) <= 1 and image.pixel(start, y + 1) == colour:
+                return (start, y)
+    return None
+
+
 class GnomeShell:
     """The program's window on GNOME Shell, headless, through the shell's own bus. Qt draws the
-    window's title bar and edges, of a size that differs between Qt's releases but not with the
-    scale: measured once on a window at its usual size."""
+    window's title bar, edges and shadow, which differ between Qt's releases and desktops: the
+    client area is found from where its swatch is."""
     wayland = True
 
     def __init__(self):
         from gnome_end_to_end import Shell
         self.shell = Shell()
-        self.pid = None
-        program = AccessibleProgram(PROGRAM)
-        try:
-            self.shown(program)
-            width, height = self.shell.window(self.pid)["frame"][2:]
-        finally:
-            program.stop()
-        self.frame = (width - WINDOW_SIZE[0], height - WINDOW_SIZE[1])
+        self.pid = self.client = None
 
     def close(self):
         self.shell.close()
 
-    def shown(self, program):
+    def shown(self, program, scale):
+        """Once the window is shown whole: the frame holds the client area at the scale."""
         self.shell.pointer((1000, 700))  # not over the window about to be shown
         self.pid = program.process.pid
-        self.shell.shown(self.pid)
+        window = self.shell.shown(self.pid)
+        x, y, width, height = window["frame"]
+        swatch = wait_for(lambda: swatch_origin(self.shell.picture(window["frame"]), scale),
+                          "the swatch at the window's scale")
+        left, top = (round(swatch[0] - LAYOUT["Picture1"][0] * scale),
+                     round(swatch[1] - LAYOUT["Picture1"][1] * scale))
+        size = tuple(round(side * scale) for side in WINDOW_SIZE)
+        if left < 0 or top < 0 or left + size[0] > width or top + size[1] > height:
+            raise AssertionError(f"a client area of {size} at {left},{top} in a frame of "
+                                 f"{width}x{height}: the window is cut off")
+        self.client = (left, top, *size)
 
     def client_area(self):
-        """The window's client area on the screen: the frame less Qt's edges at the sides and
-        bottom and its title bar at the top."""
-        x, y, width, height = self.shell.window(self.pid)["frame"]
-        side = self.frame[0] // 2
-        return (x + side, y + self.frame[1] - side, width - self.frame[0], height - self.frame[1])
+        """The window's client area on the screen."""
+        x, y, _, _ = self.shell.window(self.pid)["frame"]
+        return (x + self.client[0], y + self.client[1], *self.client[2:])
 
     def picture(self):
         return self.shell.picture(self.client_area())
@@ -148,7 +166,7 @@ class X11:
     def close(self):
         pass
 
-    def shown(self, program):
+    def shown(self, program, scale):
         pid = str(program.process.pid)
         self.window = wait_for(lambda: run("xdotool", "search", "--all", "--onlyvisible", "--pid",
                                            pid, "--name", "^Form1$").split()[0],
@@ -184,10 +202,9 @@ class LowVision(unittest.TestCase):
 
     def start(self, scale=1):
         """The program, once its window is shown and settled."""
-        os.environ.update(self.session.env)
         self.program = AccessibleProgram(PROGRAM)
         self.addCleanup(self.program.stop)
-        self.desktop.shown(self.program)
+        self.desktop.shown(self.program, scale)
         self.scale = scale
         wait_for(lambda: self.picture().width == round(WINDOW_SIZE[0] * scale),
                  f"the window at {scale} times its size")
@@ -364,6 +381,7 @@ if __name__ == "__main__":
     PROGRAM = sys.argv.pop(1)
     pyatspi.Registry.getDesktop(0)  # start the accessibility bus before any program needs it
     SESSION = Session("KDE" if DESKTOP == "kwin" else "GNOME")
+    os.environ.update(SESSION.env)  # for every program started, the first one included
     try:
         if DESKTOP == "gnome-portal":
             SESSION.start_portal()
