@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QString>
-
 class SettingsSource;
 
 // The look GNOME's settings ask of every program.
