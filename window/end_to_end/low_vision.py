@@ -321,8 +321,6 @@ class LowVision(unittest.TestCase):
     def test_larger_text(self):
         """GNOME's Large Text at 1.5, or a 14-point font and a dark scheme on KDE: the whole window
         grows by that, nothing cut off, and once only where X11 already scales."""
-        if DESKTOP == "gnome-portal":
-            self.skipTest("the text size is read once at start, as through GSettings")
         if DESKTOP == "kwin":
             self.session.write("kdeglobals", KDE_DARK_AT_14_POINTS)
             self.addCleanup(self.session.remove, "kdeglobals")

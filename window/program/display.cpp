@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "window/program/platform_failure.h"
-#include "window/program/text_scale.h"
 #include "window/program/unusable_scale_settings.h"
 
 namespace {
@@ -119,11 +118,9 @@ std::vector<HeldMessage>::const_iterator AfterFailedPlatforms() {
 std::unique_ptr<QApplication> OpenDisplay(int& argc, char** argv) {
   tried = ChoosePlatforms(argc, argv);
   const QByteArrayList ignored = DropUnusableScaleSettings();
-  ScaleAsDesktopTextIs(!tried.isEmpty() && tried.front() == "wayland");
   usual_handler = qInstallMessageHandler(HoldWhileOpening);
   auto application = std::make_unique<QApplication>(argc, argv);
   qInstallMessageHandler(usual_handler);
-  KeepTextScaleForPlatform(QGuiApplication::platformName().toLower() == "wayland");
   // Below 15 bits a pixel Qt 6.4 finds no image format to paint the window in: every paint fails,
   // and the program crashes soon after.
   constexpr int kLeastDepth = 15;

@@ -9,6 +9,7 @@
 #include "window/program/follow_desktop_look.h"
 #include "window/program/gtk_accessible_twin.h"
 #include "window/program/program_identity.h"
+#include "window/program/text_scale.h"
 
 std::unique_ptr<QApplication> StartUp(int& argc, char** argv) {
   // Before the application: GTK's theme starts with it.
@@ -19,8 +20,11 @@ std::unique_ptr<QApplication> StartUp(int& argc, char** argv) {
   CountFrameInSizeHintsOnWayland();
   RepaintFreshBuffersWholeOnWayland();
   SetProgramIdentity();
-  // Before the window is made, so that it is shown in the look the desktop asks for.
-  if (SettingsSource* settings = DesktopSettings(application.get())) {
+  // Before the window is made, so that it is shown at the size and in the look the desktop asks
+  // for.
+  SettingsSource* settings = DesktopSettings(application.get());
+  ScaleAsDesktopTextIs(settings);
+  if (settings != nullptr) {
     FollowDesktopLook(settings);
   }
   return application;
