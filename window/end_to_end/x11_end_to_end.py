@@ -60,15 +60,19 @@ class RealDesktops(unittest.TestCase):
         p = self.enterContext(launch(X11Program))
         p.click(COMMAND1_CENTRE)  # the focus on Command1; the next Tab goes to HScroll1
         p.wait_text("Text4", "000000")
-        unfocused = {bar: p.region(LAYOUT[bar]) for bar in ("HScroll1", "HScroll2")}
+        # The focus is drawn just outside the bar, within 3 pixels of it.
+        def around(bar):
+            left, top, width, height = LAYOUT[bar]
+            return p.region((left - 3, top - 3, width + 6, height + 6))
+        unfocused = {bar: around(bar) for bar in ("HScroll1", "HScroll2")}
         x("xdotool", "key", "Tab")
-        wait_for(lambda: p.region(LAYOUT["HScroll1"]) != unfocused["HScroll1"],
-                 "the focus drawn on HScroll1")
-        on_first = p.region(LAYOUT["HScroll2"])
+        wait_for(lambda: around("HScroll1") != unfocused["HScroll1"],
+                 "the focus drawn around HScroll1")
+        on_first = around("HScroll2")
         x("xdotool", "key", "Tab")
-        wait_for(lambda: p.region(LAYOUT["HScroll1"]) == unfocused["HScroll1"],
-                 "the focus gone from HScroll1")
-        self.assertNotEqual(p.region(LAYOUT["HScroll2"]), on_first)
+        wait_for(lambda: around("HScroll1") == unfocused["HScroll1"],
+                 "the focus gone from around HScroll1")
+        self.assertNotEqual(around("HScroll2"), on_first)
 
     def test_a_horizontal_wheel_moves_a_bar_the_way_it_points(self):
         p = self.enterContext(launch(X11Program))

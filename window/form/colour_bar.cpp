@@ -1,6 +1,5 @@
 #include "window/form/colour_bar.h"
 
-#include <QPainter>
 #include <QWheelEvent>
 
 #include <cstdlib>
@@ -35,14 +34,4 @@ void ColourBar::wheelEvent(QWheelEvent* event) {
                        event->source(), event->pointingDevice());
   QScrollBar::wheelEvent(&vertical);
   event->setAccepted(vertical.isAccepted());
-}
-
-void ColourBar::paintEvent(QPaintEvent* event) {
-  QScrollBar::paintEvent(event);
-  // Scroll bars draw no focus of their own, and the arrows act on the focused bar.
-  if (hasFocus()) {
-    QPainter painter(this);
-    painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
-    painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
-  }
 }

@@ -2,8 +2,8 @@
 
 #include <QScrollBar>
 
-// A colour component's bar: horizontal, 0 to 255, reporting only finished changes. Every input
-// moves it the way it points, and the keyboard focus on it can be seen.
+// A colour component's bar: horizontal, 0 to 255, reporting only finished changes, and taking the
+// keyboard focus (scroll bars take none by default). Every input moves it the way it points.
 class ColourBar : public QScrollBar {
   Q_OBJECT
 
@@ -15,5 +15,4 @@ class ColourBar : public QScrollBar {
 
  protected:
   void wheelEvent(QWheelEvent* event) override;
-  void paintEvent(QPaintEvent* event) override;
 };

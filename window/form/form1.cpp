@@ -9,6 +9,7 @@
 #include "window/form/accessible_widgets.h"
 #include "window/form/apply_button.h"
 #include "window/form/colour_bar.h"
+#include "window/form/focus_ring.h"
 #include "window/form/layout.h"
 #include "window/form/swatch.h"
 #include "window/handlers/handlers.h"
@@ -81,6 +82,7 @@ Form1::Form1(Report report) : report_(std::move(report)) {
   font.setPixelSize(kFontPixels);
   setFont(font);
   CreateControls();
+  new FocusRing(this);
   Bind();
 }
 

@@ -6,8 +6,11 @@
 #include "window/platform/wayland_least_size_guard.h"
 #include "window/platform/wayland_maximise_guard.h"
 #include "window/platform/wayland_server_side_frame.h"
+#include "window/program/desktop_settings.h"
 #include "window/program/display.h"
+#include "window/program/follow_desktop_look.h"
 #include "window/program/program_identity.h"
+#include "window/program/text_scale.h"
 
 std::unique_ptr<QApplication> StartUp(int& argc, char** argv) {
   // Before the application: GTK's theme starts with it.
@@ -19,5 +22,12 @@ std::unique_ptr<QApplication> StartUp(int& argc, char** argv) {
   RepaintFreshBuffersWholeOnWayland();
   KeepLeastSizeOnWayland();
   SetProgramIdentity();
+  // Before the window is made, so that it is shown at the size and in the look the desktop asks
+  // for.
+  SettingsSource* settings = DesktopSettings(application.get());
+  ScaleAsDesktopTextIs(settings);
+  if (settings != nullptr) {
+    FollowDesktopLook(settings);
+  }
   return application;
 }

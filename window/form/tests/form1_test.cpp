@@ -13,7 +13,9 @@
 #include <QTest>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "colour/contrast.h"
@@ -65,6 +67,7 @@ class Form1Test : public QObject {
   std::vector<Failure> reports_;
   QPalette defaultPalette_;
   QFont defaultFont_;
+  QString defaultStyle_;
 
   template <class Widget>
   Widget* Find(const char* name) {
@@ -99,6 +102,9 @@ class Form1Test : public QObject {
   void cleanup() {
     form_.reset();
     qApp->setStyleSheet(QString());
+    if (QApplication::style()->name() != defaultStyle_) {
+      QApplication::setStyle(defaultStyle_);
+    }
     QApplication::setPalette(defaultPalette_);
     QApplication::setFont(defaultFont_);
   }
@@ -106,6 +112,7 @@ class Form1Test : public QObject {
     RecordAccessibilityEvents();
     defaultPalette_ = QApplication::palette();
     defaultFont_ = QApplication::font();
+    defaultStyle_ = QApplication::style()->name();
   }
 
   // A new window under whatever theme the test has just set for the application.
@@ -636,29 +643,76 @@ class Form1Test : public QObject {
     QCOMPARE(Box("Text2")->text(), QString::number(bar->value()));
   }
 
-  void focusCanBeSeenOnEveryControlThatTakesIt_data() {
+  void focusStandsOutOnEveryControlThatTakesIt_data() {
     QTest::addColumn<QString>("style");
-    QTest::newRow("default style") << QString();
-    QTest::newRow("Fusion") << "Fusion";
-  }
-  void focusCanBeSeenOnEveryControlThatTakesIt() {
-    QFETCH(QString, style);
-    if (!style.isEmpty()) {
-      form_->setStyle(QStyleFactory::create(style));
-      for (QWidget* child : form_->findChildren<QWidget*>()) {
-        child->setStyle(form_->style());
+    QTest::addColumn<QPalette>("palette");
+    QPalette paleHighlight(QColor(0xef, 0xf0, 0xf1));
+    paleHighlight.setColor(QPalette::Highlight, QColor(0x3d, 0xae, 0xe9));
+    QPalette highContrast(Qt::black, Qt::white);
+    highContrast.setColor(QPalette::Highlight, Qt::black);
+    const std::pair<const char*, QPalette> palettes[] = {
+        {"default palette", QPalette()},
+        {"dark palette", QPalette(QColor(0x2b, 0x2b, 0x2b))},
+        {"light palette", QPalette(QColor(0xf4, 0xf4, 0xf4))},
+        {"highlight too pale for the window", paleHighlight},
+        {"black on white", highContrast},
+    };
+    for (const char* style : {"", "Fusion", "Breeze"}) {
+      for (const auto& [name, palette] : palettes) {
+        QTest::addRow("%s, %s", *style ? style : "default style", name) << style << palette;
       }
     }
+  }
+  // From the rendered window: all round the focused control, just outside it, the focus stands
+  // out at least 3:1 from the window's background and from the same pixels while unfocused.
+  void focusStandsOutOnEveryControlThatTakesIt() {
+    QFETCH(QString, style);
+    QFETCH(QPalette, palette);
+    if (!style.isEmpty()) {
+      if (!QStyleFactory::keys().contains(style, Qt::CaseInsensitive)) {
+        QSKIP(qPrintable(style + " is not installed for this Qt (KDE's packages bring it)"));
+      }
+      QApplication::setStyle(style);
+    }
+    if (palette != QPalette()) {
+      QApplication::setPalette(palette);
+    }
+    Rebuild();
+    const QColor background = WindowBackground();
     // Moved with Tab, as a keyboard user does: styles show some focus only after a key moved it.
     Box("Text1")->setFocus();
     const QStringList focusable = {"Text2",    "Text3",    "Command1", "HScroll1",
                                    "HScroll2", "HScroll3", "Text4",    "Text1"};
     for (const QString& name : focusable) {
       QWidget* control = Find<QWidget>(qPrintable(name));
-      const QImage unfocused = control->grab().toImage();
+      const QImage unfocused = form_->grab().toImage();
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
       QVERIFY(control->hasFocus());
-      QVERIFY2(control->grab().toImage() != unfocused, qPrintable(name));
+      const QImage focused = form_->grab().toImage();
+      const QRect edge = control->geometry();
+      // Five points along each side, each looked at from 1 to 4 pixels out.
+      for (const double along : {0.1, 0.3, 0.5, 0.7, 0.9}) {
+        const int x = edge.left() + static_cast<int>(along * edge.width());
+        const int y = edge.top() + static_cast<int>(along * edge.height());
+        const std::pair<QPoint, QPoint> sides[] = {{QPoint(x, edge.top()), QPoint(0, -1)},
+                                                   {QPoint(x, edge.bottom()), QPoint(0, 1)},
+                                                   {QPoint(edge.left(), y), QPoint(-1, 0)},
+                                                   {QPoint(edge.right(), y), QPoint(1, 0)}};
+        for (const auto& [start, out] : sides) {
+          double best = 0;
+          for (int distance = 1; distance <= 4; ++distance) {
+            const QPoint point = start + distance * out;
+            const Rgb shown = ToRgb(focused.pixelColor(point));
+            best = std::max(best, std::min(Contrast(shown, ToRgb(unfocused.pixelColor(point))),
+                                           Contrast(shown, ToRgb(background))));
+          }
+          QVERIFY2(best >= 3.0, qPrintable(QStringLiteral("%1: %2:1 outside %3,%4")
+                                               .arg(name)
+                                               .arg(best)
+                                               .arg(start.x())
+                                               .arg(start.y())));
+        }
+      }
     }
   }
 

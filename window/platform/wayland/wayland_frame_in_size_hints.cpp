@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QWindow>
 
+#include <private/qhighdpiscaling_p.h>
 #include <qpa/qplatformwindow.h>
 
 #include "window/platform/wayland/window_toplevel.h"
@@ -11,16 +12,18 @@
 namespace {
 
 // Qt's sizes of a top-level window, grown by the frame Qt draws about it (none where the
-// compositor draws the frame, or in fullscreen); 0 where the window has no greatest size.
+// compositor draws the frame, or in fullscreen); 0 where the window has no greatest size. In the
+// compositor's units, where Qt's own scale (QT_SCALE_FACTOR) has grown the window.
 void SendSizesWithFrame(QWindow* window) {
   xdg_toplevel* toplevel = WindowToplevel(window);
   if (toplevel == nullptr) {
     return;
   }
   const QMargins frame = window->frameMargins();
-  const QSize least = window->minimumSize().grownBy(frame);
+  const qreal scale = QHighDpiScaling::factor(window);
+  const QSize least = window->minimumSize().grownBy(frame) * scale;
   const QSize greatest = window->maximumSize();
-  const QSize most = greatest.grownBy(frame);
+  const QSize most = greatest.grownBy(frame) * scale;
   const int width = greatest.width() >= QWINDOWSIZE_MAX ? 0 : most.width();
   const int height = greatest.height() >= QWINDOWSIZE_MAX ? 0 : most.height();
   xdg_toplevel_set_min_size(toplevel, least.width(), least.height());

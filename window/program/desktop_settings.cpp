@@ -1,0 +1,25 @@
+#include "window/program/desktop_settings.h"
+
+#include <QByteArrayList>
+
+#include "window/program/gsettings_settings.h"
+#include "window/program/portal_settings.h"
+
+namespace {
+
+bool OnGnome() {
+  return qgetenv("XDG_CURRENT_DESKTOP").split(':').contains("GNOME");
+}
+
+}  // namespace
+
+SettingsSource* DesktopSettings(QObject* owner) {
+  std::unique_ptr<SettingsSource> settings = PortalSettings();
+  if (settings == nullptr && OnGnome()) {
+    settings = GSettingsSettings();
+  }
+  if (settings != nullptr) {
+    settings->setParent(owner);
+  }
+  return settings.release();
+}

@@ -1,0 +1,50 @@
+#include "window/program/follow_desktop_look.h"
+
+#include <QApplication>
+#include <QStyle>
+#include <QStyleFactory>
+
+#include "window/program/desktop_look.h"
+#include "window/program/high_contrast_edges.h"
+#include "window/program/look_palettes.h"
+#include "window/program/settings_source.h"
+
+namespace {
+
+// The style the platform chose, by name, before any edges were added to it.
+QString PlatformStyle() {
+  static const QString name = QApplication::style()->name();
+  return name;
+}
+
+void Show(Look look) {
+  const bool high_contrast = look == Look::HighContrast || look == Look::HighContrastDark;
+  const bool edged = dynamic_cast<HighContrastEdges*>(QApplication::style()) != nullptr;
+  const QString style = PlatformStyle();
+  if (high_contrast != edged) {
+    QStyle* platform = QStyleFactory::create(style);
+    QApplication::setStyle(high_contrast ? new HighContrastEdges(platform) : platform);
+  }
+  // Back to the platform's own palette first, which may itself have followed the change.
+  static bool replaced = false;
+  if (replaced) {
+    QApplication::setPalette(QPalette());
+    replaced = false;
+  }
+  if (high_contrast) {
+    QApplication::setPalette(HighContrastPalette(look == Look::HighContrastDark));
+    replaced = true;
+  } else if (look == Look::Dark && !IsDark(QApplication::palette())) {
+    QApplication::setPalette(DarkPalette());
+    replaced = true;
+  }
+}
+
+}  // namespace
+
+void FollowDesktopLook(SettingsSource* settings) {
+  PlatformStyle();
+  Show(LookFrom(*settings));
+  QObject::connect(settings, &SettingsSource::Changed, qApp,
+                   [settings] { Show(LookFrom(*settings)); });
+}
