@@ -90,7 +90,8 @@ class OnGnome(Scenarios, unittest.TestCase):
         self.assertEqual(self.shell.window(self.pid)["surface"][2:],
                          [width + 2 * FRAME_SIDE, height + TITLE_BAR + FRAME_SIDE],
                          "its size " + what)
-        lowest = max(top + rows for _, top, _, rows in LAYOUT.values())
+        # Below the lowest control and the focus ring drawn within 3 pixels of it.
+        lowest = max(top + rows for _, top, _, rows in LAYOUT.values()) + 3
         origin = on_screen(self.shell.window(self.pid), (0, lowest))
         band = self.shell.picture((*origin, width, height - lowest))
         self.assertEqual({band.pixel(px, py) for py in range(band.height)
