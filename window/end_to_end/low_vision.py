@@ -205,6 +205,8 @@ class LowVision(unittest.TestCase):
         self.scale = scale
         wait_for(lambda: self.picture().width == round(WINDOW_SIZE[0] * scale),
                  f"the window at {scale} times its size")
+        # Mapped is not yet painted: a window manager may show it black for a moment.
+        wait_for(lambda: swatch_origin(self.picture(), scale), "the window painted")
 
     def picture(self):
         return self.desktop.picture()
