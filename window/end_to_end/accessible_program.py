@@ -40,11 +40,12 @@ ACCESSIBLE = {
 }
 
 
-def wait_for(condition, what, deadline=DEADLINE):
+def wait_for(condition, what, deadline=DEADLINE, what_was=None):
     """The first true value condition() returns, delivering the accessibility events that have come
     between tries. A call the accessibility tree fails while it is mid-update (an object going or
     not there yet) is tried again, and the last such failure is told with the timeout; any other
-    error ends the wait as itself."""
+    error ends the wait as itself. what_was(), where given, tells with the timeout what there was
+    instead."""
     end = time.monotonic() + deadline
     context = GLib.MainContext.default()
     failure = None
@@ -61,6 +62,7 @@ def wait_for(condition, what, deadline=DEADLINE):
             return value
         if time.monotonic() > end:
             told = f"; the accessibility tree's last error: {failure}" if failure else ""
+            told += f"; there was {what_was()}" if what_was else ""
             raise AssertionError(f"timed out after {deadline:g} s waiting for {what}{told}") \
                 from failure
         time.sleep(0.05)

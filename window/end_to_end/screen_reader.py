@@ -5,7 +5,7 @@ on Xvfb with a window manager, its speech written down by an output module of sp
 
 Usage: tools/with-xvfb --window-manager tools/in-own-namespace \\
            env GSETTINGS_BACKEND=memory dbus-run-session -- \\
-           screen_reader.py LANGUAGE PATH-TO-colour-mixer
+           screen_reader.py LANGUAGE   (the program named by COLOUR_MIXER_PROGRAM)
 Each language runs in a process namespace of its own, with its own /proc: Orca will not start
 while it sees another Orca of the same user, and nothing started here outlives the run.
 """
@@ -14,12 +14,11 @@ import re
 import subprocess
 import sys
 import tempfile
-import time
 import unittest
 
-from accessible_program import ACCESSIBLE, DEADLINE, ENGLISH, JAPANESE, run
+from accessible_program import ACCESSIBLE, DEADLINE, ENGLISH, JAPANESE, Run, launch, run, wait_for
 
-PROGRAM = LANGUAGE = None
+LANGUAGE = None
 # The output module that writes down what would be said.
 MODULE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "speech_text_module.py")
 # Every process started here ends by this, whatever happens to the test.
@@ -65,17 +64,6 @@ def tells(line, text):
     return any(said[at:at + len(run)] == run for at in range(len(said) - len(run) + 1))
 
 
-def wait_until(condition, what, deadline=DEADLINE, what_was=None):
-    """Waits for the condition; on time-out says what was there instead, if asked."""
-    end = time.monotonic() + deadline
-    while not (value := condition()):
-        if time.monotonic() > end:
-            raise AssertionError("timed out waiting for " + what +
-                                 (f"; heard {what_was()}" if what_was else ""))
-        time.sleep(0.05)
-    return value
-
-
 class Speech:
     """speech-dispatcher with one output module, which writes each text it is handed to a file,
     whole: what a voice would say, one utterance a line."""
@@ -93,7 +81,7 @@ class Speech:
              "--config-dir", config, "--communication-method", "unix_socket",
              "--socket-path", self.socket, "--log-dir", os.path.join(config, "log")],
             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        wait_until(lambda: os.path.exists(self.socket), "speech-dispatcher's socket")
+        wait_for(lambda: os.path.exists(self.socket), "speech-dispatcher's socket")
         self.start = 0
 
     def lines(self):
@@ -116,11 +104,11 @@ class Speech:
                 if pending and says(line, pending[0]):
                     pending.pop(0)
             return not pending
-        wait_until(found, f"{expected} spoken", what_was=self.since_mark)
+        wait_for(found, f"{expected} spoken", what_was=self.since_mark)
 
     def told(self, text):
         """Waits until a line since the mark said the text whole."""
-        wait_until(lambda: any(tells(line, text) for line in self.since_mark()),
+        wait_for(lambda: any(tells(line, text) for line in self.since_mark()),
                    f"{text!r} spoken", what_was=self.since_mark)
 
     def times_told(self, text, lines):
@@ -150,12 +138,12 @@ class ScreenReader(unittest.TestCase):
         orca = subprocess.Popen(["timeout", LIFETIME, "orca", "-u", os.path.join(folder, "orca")],
                                 env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.addCleanup(self.stop, orca)
-        wait_until(self.speech.lines, "Orca's first words")
+        wait_for(self.speech.lines, "Orca's first words")
         self.speech.mark()
-        self.program = subprocess.Popen(["timeout", LIFETIME, PROGRAM],
-                                        env=dict(env, QT_QPA_PLATFORM="xcb"),
-                                        stderr=subprocess.DEVNULL)
-        self.addCleanup(self.stop, self.program)
+        # The program as a user starts it, with the screen reader already speaking.
+        self.program = self.enterContext(launch(Run, language=LANGUAGE, platform="xcb", variables={
+            name: value for name, value in env.items()
+            if os.environ.get(name) != value and name not in ("LANG", "LC_ALL")}))
         self.words = SPOKEN[LANGUAGE]
         self.names = ACCESSIBLE[LANGUAGE]
 
@@ -241,14 +229,13 @@ class ScreenReader(unittest.TestCase):
         self.press("a", "b", "c", "Tab", "Tab")
         s.heard(self.focus_line("Command1", "button"))
         self.press("space")
-        wait_until(lambda: any(w["failure"] in line for line in s.since_mark()),
+        wait_for(lambda: any(w["failure"] in line for line in s.since_mark()),
                    "the failure message", what_was=s.since_mark)
         self.assertFalse([line for line in s.since_mark() if w["code words"] in line])
         self.press("Return")
-        self.assertEqual(self.program.wait(timeout=DEADLINE), 1)
+        self.assertEqual(self.program.wait_exit(), 1)
 
 
 if __name__ == "__main__":
     LANGUAGE = sys.argv.pop(1)
-    PROGRAM = os.path.abspath(sys.argv.pop(1))
     unittest.main(verbosity=2)
