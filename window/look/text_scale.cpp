@@ -3,6 +3,7 @@
 #include <private/qhighdpiscaling_p.h>
 #include <QGuiApplication>
 
+#include "window/desktop/desktop_text_scale.h"
 #include "window/desktop/kde_text_size.h"
 #include "window/desktop/settings_source.h"
 
@@ -21,12 +22,8 @@ double GnomeTextScale(const SettingsSource* settings) {
   if (settings == nullptr) {
     return 1;
   }
-  bool ok = false;
-  const double factor = settings
-                            ->Value(QStringLiteral("org.gnome.desktop.interface"),
-                                    QStringLiteral("text-scaling-factor"))
-                            .toDouble(&ok);
-  return ok && factor > 0 ? factor : 1;
+  return TextScalingFactor(settings->Value(QStringLiteral("org.gnome.desktop.interface"),
+                                           QStringLiteral("text-scaling-factor")));
 }
 
 }  // namespace
