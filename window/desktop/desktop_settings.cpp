@@ -23,3 +23,19 @@ SettingsSource* DesktopSettings(QObject* owner) {
   }
   return settings.release();
 }
+
+double DesktopTextScale() {
+  if (!OnGnome()) {
+    return 1;
+  }
+  const std::unique_ptr<SettingsSource> settings = GSettingsSettings();
+  if (settings == nullptr) {
+    return 1;
+  }
+  bool ok = false;
+  const double factor = settings
+                            ->Value(QStringLiteral("org.gnome.desktop.interface"),
+                                    QStringLiteral("text-scaling-factor"))
+                            .toDouble(&ok);
+  return ok && factor > 0 ? factor : 1;
+}

@@ -6,3 +6,7 @@ class SettingsSource;
 // Where GNOME's settings come from: the settings portal where one runs, or else, on GNOME,
 // GSettings; nothing elsewhere. The source belongs to the owner.
 SettingsSource* DesktopSettings(QObject* owner);
+
+// GNOME's text-scaling-factor, read before the application exists, for Qt to scale by from its
+// start: from GSettings on GNOME; 1 elsewhere, or where the desktop publishes none.
+double DesktopTextScale();
