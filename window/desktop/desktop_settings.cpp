@@ -1,21 +1,12 @@
 #include "window/desktop/desktop_settings.h"
 
-#include <QByteArrayList>
-
+#include "window/desktop/current_desktop.h"
 #include "window/desktop/gsettings_settings.h"
 #include "window/desktop/portal_settings.h"
 
-namespace {
-
-bool OnGnome() {
-  return qgetenv("XDG_CURRENT_DESKTOP").split(':').contains("GNOME");
-}
-
-}  // namespace
-
 SettingsSource* DesktopSettings(QObject* owner) {
   std::unique_ptr<SettingsSource> settings = PortalSettings();
-  if (settings == nullptr && OnGnome()) {
+  if (settings == nullptr && OnDesktop("GNOME")) {
     settings = GSettingsSettings();
   }
   if (settings != nullptr) {
@@ -25,7 +16,7 @@ SettingsSource* DesktopSettings(QObject* owner) {
 }
 
 double DesktopTextScale() {
-  if (!OnGnome()) {
+  if (!OnDesktop("GNOME")) {
     return 1;
   }
   const std::unique_ptr<SettingsSource> settings = GSettingsSettings();

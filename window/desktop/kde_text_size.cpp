@@ -1,9 +1,10 @@
 #include "window/desktop/kde_text_size.h"
 
-#include <QByteArrayList>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStringList>
+
+#include "window/desktop/current_desktop.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ QVariant KdeSetting(const QString& file, const QString& key) {
 }  // namespace
 
 double KdeTextSize(bool wayland) {
-  if (!qgetenv("XDG_CURRENT_DESKTOP").split(':').contains("KDE")) {
+  if (!OnDesktop("KDE")) {
     return 1;
   }
   double size = 1;
