@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "window/platform/on_wayland.h"
 #include "window/platform/wayland_compositor_answers.h"
 #include "window/program/platform_failure.h"
 #include "window/program/unusable_scale_settings.h"
@@ -119,7 +120,7 @@ QByteArrayList ChoosePlatforms(int argc, char** argv) {
 }
 
 bool OpensOnWayland(const QByteArrayList& platforms) {
-  if (platforms.isEmpty() || !platforms.front().startsWith("wayland")) {
+  if (platforms.isEmpty() || !IsWaylandPlatform(platforms.front())) {
     return false;
   }
   // Alone, it opens or the program ends.

@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <QWindow>
 
+#include "window/platform/on_wayland.h"
 #include "window/platform/wayland/window_toplevel.h"
 #include "xdg-shell-client-protocol.h"
 
@@ -62,7 +63,7 @@ class FrameInSizeHints : public QObject {
 }  // namespace
 
 void CountFrameInSizeHintsOnWayland(double scale) {
-  if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+  if (!OnWayland()) {
     return;
   }
   qApp->installEventFilter(new FrameInSizeHints(scale, qApp));
