@@ -1,6 +1,5 @@
 #include "window/desktop/kde_text_size.h"
 
-#include <QByteArrayList>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStringList>
@@ -8,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "window/desktop/current_desktop.h"
 #include "window/desktop/desktop_text_scale.h"
 
 namespace {
@@ -31,7 +31,7 @@ QVariant KdeSetting(const QString& file, const QString& key) {
 }  // namespace
 
 double KdeTextSize(bool wayland) {
-  if (!qgetenv("XDG_CURRENT_DESKTOP").split(':').contains("KDE")) {
+  if (!OnDesktop("KDE")) {
     return 1;
   }
   double size = 1;
