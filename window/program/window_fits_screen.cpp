@@ -71,9 +71,12 @@ void FitWindowToScreen(char** arguments, const QByteArrayList& asked_by) {
   }
   const bool x11 = QGuiApplication::platformName() == QLatin1String("xcb");
   const double settings_factor = EnvironmentFactor("QT_SCALE_FACTOR") * ScreenFactor(*screen);
-  // Qt's factor for the window: the scale settings' and, on X11, the font DPI's; on Wayland the
-  // compositor's own scale besides, which stays as it is.
-  const double factor = x11 ? screen->devicePixelRatio() : settings_factor;
+  const bool font_dpi = !qEnvironmentVariableIsEmpty("QT_FONT_DPI");
+  // Qt's factor for the window: the scale settings' and the font DPI's, X11's own Xft.dpi
+  // included; on Wayland the compositor's own scale besides, which stays as it is.
+  const double factor =
+      x11 ? screen->devicePixelRatio()
+          : settings_factor * (font_dpi ? EnvironmentFactor("QT_FONT_DPI") / kUsualDpi : 1);
   // Where an earlier start of this run found the window too large, what it found.
   QByteArray too_large = qgetenv(kTooLarge);
   qunsetenv(kTooLarge);
@@ -93,7 +96,7 @@ void FitWindowToScreen(char** arguments, const QByteArrayList& asked_by) {
   if (too_large.isEmpty()) {
     QByteArrayList asking = asked_by;
     const double dpi = kUsualDpi * factor / settings_factor;
-    if (x11 && qEnvironmentVariableIsEmpty("QT_FONT_DPI") && qRound(dpi) != kUsualDpi) {
+    if (x11 && !font_dpi && qRound(dpi) != kUsualDpi) {
       asking << "Xft.dpi " + QByteArray::number(dpi, 'g', 10);
     }
     too_large = "the window at " + QByteArray::number(factor) +
@@ -102,7 +105,7 @@ void FitWindowToScreen(char** arguments, const QByteArrayList& asked_by) {
   qputenv(kTooLarge, too_large);
   qputenv("QT_SCALE_FACTOR", QByteArray::number(fitted));
   qunsetenv("QT_SCREEN_SCALE_FACTORS");
-  if (x11) {
+  if (x11 || font_dpi) {
     qputenv("QT_FONT_DPI", QByteArray::number(kUsualDpi));
   }
   CloseOnExec();
