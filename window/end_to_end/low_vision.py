@@ -10,6 +10,7 @@ Usage:
   tools/with-wayland gnome dbus-run-session -- low_vision.py gnome-portal
   tools/with-xvfb --window-manager dbus-run-session -- low_vision.py gnome-x11
   tools/with-xvfb dbus-run-session -- low_vision.py kwin
+  tools/with-xvfb dbus-run-session -- low_vision.py kwin-portal
 """
 import os
 import shutil
@@ -63,13 +64,16 @@ class Session:
         self.env = dict(os.environ, XDG_CONFIG_HOME=os.path.join(self.folder, "config"),
                         GSETTINGS_BACKEND="dconf", XDG_CURRENT_DESKTOP=desktop)
         if desktop == "KDE":
-            self.env["KDE_SESSION_VERSION"] = "5"
+            # Plasma 6 where Qt 6.8 is, as on Debian 13.
+            qt = tuple(int(part) for part in os.environ["COLOUR_MIXER_QT_VERSION"].split(".")[:2])
+            self.env["KDE_SESSION_VERSION"] = "6" if qt >= (6, 8) else "5"
         bus = Gio.bus_get_sync(Gio.BusType.SESSION)
         # Before any service starts: dconf's writer keeps the settings where the program reads.
         bus.call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
                       "UpdateActivationEnvironment",
                       GLib.Variant("(a{ss})", ({key: self.env[key] for key in (
-                          "XDG_CONFIG_HOME", "GSETTINGS_BACKEND", "XDG_CURRENT_DESKTOP")},)),
+                          "XDG_CONFIG_HOME", "GSETTINGS_BACKEND", "XDG_CURRENT_DESKTOP",
+                          "KDE_SESSION_VERSION") if key in self.env},)),
                       None, Gio.DBusCallFlags.NONE, int(DEADLINE * 1000), None)
 
     def close(self):
@@ -88,13 +92,14 @@ class Session:
     def remove(self, name):
         os.remove(os.path.join(self.env["XDG_CONFIG_HOME"], name))
 
-    def start_portal(self):
-        """The settings portal, running before the program starts, as on a GNOME desktop."""
+    def start_portal(self, schema="org.gnome.desktop.interface"):
+        """The settings portal, running before the program starts, as on the session's desktop;
+        its value of the schema's color-scheme."""
         bus = Gio.bus_get_sync(Gio.BusType.SESSION)
-        bus.call_sync("org.freedesktop.portal.Desktop", "/org/freedesktop/portal/desktop",
-                      "org.freedesktop.portal.Settings", "Read",
-                      GLib.Variant("(ss)", ("org.gnome.desktop.interface", "color-scheme")),
-                      None, Gio.DBusCallFlags.NONE, int(DEADLINE * 1000), None)
+        return bus.call_sync("org.freedesktop.portal.Desktop", "/org/freedesktop/portal/desktop",
+                             "org.freedesktop.portal.Settings", "Read",
+                             GLib.Variant("(ss)", (schema, "color-scheme")), None,
+                             Gio.DBusCallFlags.NONE, int(DEADLINE * 1000), None).unpack()[0]
 
 
 def swatch_origin(image, scale):
@@ -184,7 +189,7 @@ class LowVision(unittest.TestCase):
         cls.desktop = GnomeShell() if DESKTOP in ("gnome", "gnome-portal") else X11()
         cls.session = SESSION
         cls.kwin = None
-        if DESKTOP == "kwin":
+        if DESKTOP in ("kwin", "kwin-portal"):
             # KWin without compositing, as on a plain X server; it reads the test's kdeglobals too.
             cls.kwin = subprocess.Popen(["kwin_x11"], env=dict(SESSION.env, KWIN_COMPOSE="N"),
                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -198,9 +203,9 @@ class LowVision(unittest.TestCase):
             cls.kwin.wait()
         cls.desktop.close()
 
-    def start(self, scale=1):
+    def start(self, scale=1, variables=None):
         """The program, once its window is shown and settled."""
-        self.program = self.enterContext(launch(AccessibleProgram))
+        self.program = self.enterContext(launch(AccessibleProgram, variables=variables))
         self.desktop.shown(self.program, scale)
         self.scale = scale
         wait_for(lambda: self.picture().width == round(WINDOW_SIZE[0] * scale),
@@ -365,6 +370,26 @@ class LowVision(unittest.TestCase):
         wait_for(lambda: "Xft.dpi:\t144" in run("xrdb", "-query"), "Xft.dpi at 144")
 
 
+class KdePortal(unittest.TestCase):
+    """KDE's dark scheme through the cross-desktop appearance keys of KDE's settings portal, on
+    KWin. The program's Qt is not told it runs on KDE, so that it does not read the scheme itself:
+    only the portal can make the window dark."""
+
+    def test_kde_s_dark_scheme_from_its_portal(self):
+        # Before anything starts the portal: KDE's backend reads the scheme as it starts.
+        SESSION.write("kdeglobals", KDE_DARK_AT_14_POINTS)
+        self.addCleanup(SESSION.remove, "kdeglobals")
+        tests = LowVision("test_larger_text")
+        LowVision.setUpClass()
+        self.addCleanup(LowVision.tearDownClass)
+        self.addCleanup(tests.doCleanups)
+        self.assertEqual(SESSION.start_portal("org.freedesktop.appearance"), 1,
+                         "KDE's portal asks for no dark style")
+        tests.start(1.4, variables={"KDE_SESSION_VERSION": ""})
+        tests.check_look(dark=True, text=4.5, edges=1)
+        tests.check_working()
+
+
 # Breeze Dark's window, view, button and selection colours, and a general font of 14 points.
 KDE_DARK_AT_14_POINTS = \
     "[General]\nColorScheme=BreezeDark\nfont=Noto Sans,14,-1,5,50,0,0,0,0,0\n" + \
@@ -376,12 +401,13 @@ KDE_DARK_AT_14_POINTS = \
 if __name__ == "__main__":
     DESKTOP = sys.argv.pop(1)
     pyatspi.Registry.getDesktop(0)  # start the accessibility bus before any program needs it
-    SESSION = Session("KDE" if DESKTOP == "kwin" else "GNOME")
+    SESSION = Session("KDE" if DESKTOP.startswith("kwin") else "GNOME")
     os.environ.update(SESSION.env)  # for every program started, the first one included
     try:
         if DESKTOP == "gnome-portal":
             SESSION.start_portal()
-        passed = unittest.main(verbosity=2, exit=False).result.wasSuccessful()
+        passed = unittest.main(verbosity=2, exit=False, defaultTest=(
+            "KdePortal" if DESKTOP == "kwin-portal" else "LowVision")).result.wasSuccessful()
     finally:
         SESSION.close()
     sys.exit(0 if passed else 1)
