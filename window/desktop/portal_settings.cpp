@@ -40,6 +40,25 @@ void Close(DBusConnection* connection) {
   dbus_connection_unref(connection);
 }
 
+// Says hello to the bus as dbus_bus_register does, but waits no longer for it than for the
+// portal: a bus that does not answer must not hold the program at its exit either.
+bool Register(DBusConnection* connection) {
+  DBusMessage* hello = dbus_message_new_method_call("org.freedesktop.DBus", "/org/freedesktop/DBus",
+                                                    "org.freedesktop.DBus", "Hello");
+  DBusMessage* reply =
+      dbus_connection_send_with_reply_and_block(connection, hello, kAnswerMilliseconds, nullptr);
+  dbus_message_unref(hello);
+  const char* name = nullptr;
+  const bool registered =
+      reply != nullptr &&
+      dbus_message_get_args(reply, nullptr, DBUS_TYPE_STRING, &name, DBUS_TYPE_INVALID) &&
+      dbus_bus_set_unique_name(connection, name);
+  if (reply != nullptr) {
+    dbus_message_unref(reply);
+  }
+  return registered;
+}
+
 // Connects, hears changes from then on, and asks for every followed key; runs in the thread.
 std::optional<Answer> Ask() {
   const QByteArray address = qgetenv("DBUS_SESSION_BUS_ADDRESS");
@@ -54,8 +73,7 @@ std::optional<Answer> Ask() {
     return std::nullopt;
   }
   dbus_connection_set_exit_on_disconnect(connection, FALSE);
-  if (!dbus_bus_register(connection, &error)) {
-    dbus_error_free(&error);
+  if (!Register(connection)) {
     Close(connection);
     return std::nullopt;
   }
