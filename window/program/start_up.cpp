@@ -1,16 +1,16 @@
 #include "window/program/start_up.h"
 
+#include "window/desktop/desktop_settings.h"
+#include "window/look/follow_desktop_look.h"
+#include "window/look/text_scale.h"
 #include "window/platform/gtk_accessible_twin.h"
 #include "window/platform/wayland_frame_in_size_hints.h"
 #include "window/platform/wayland_fresh_buffer_repaint.h"
 #include "window/platform/wayland_least_size_guard.h"
 #include "window/platform/wayland_maximise_guard.h"
 #include "window/platform/wayland_server_side_frame.h"
-#include "window/program/desktop_settings.h"
 #include "window/program/display.h"
-#include "window/program/follow_desktop_look.h"
 #include "window/program/program_identity.h"
-#include "window/program/text_scale.h"
 
 std::unique_ptr<QApplication> StartUp(int& argc, char** argv) {
   // Before the application: GTK's theme starts with it.

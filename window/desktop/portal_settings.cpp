@@ -1,4 +1,4 @@
-#include "window/program/portal_settings.h"
+#include "window/desktop/portal_settings.h"
 
 #include <QDBusArgument>
 #include <QDBusConnection>

@@ -1,9 +1,9 @@
-#include "window/program/desktop_settings.h"
+#include "window/desktop/desktop_settings.h"
 
 #include <QByteArrayList>
 
-#include "window/program/gsettings_settings.h"
-#include "window/program/portal_settings.h"
+#include "window/desktop/gsettings_settings.h"
+#include "window/desktop/portal_settings.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
-#include "window/program/follow_desktop_look.h"
+#include "window/look/follow_desktop_look.h"
 
 #include <QApplication>
 #include <QStyle>
 #include <QStyleFactory>
 
-#include "window/program/desktop_look.h"
-#include "window/program/high_contrast_edges.h"
-#include "window/program/look_palettes.h"
-#include "window/program/settings_source.h"
+#include "window/desktop/settings_source.h"
+#include "window/look/desktop_look.h"
+#include "window/look/high_contrast_edges.h"
+#include "window/look/look_palettes.h"
 
 namespace {
 

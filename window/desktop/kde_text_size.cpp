@@ -1,4 +1,4 @@
-#include "window/program/kde_text_size.h"
+#include "window/desktop/kde_text_size.h"
 
 #include <QByteArrayList>
 #include <QSettings>

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "window/program/settings_source.h"
+#include "window/desktop/settings_source.h"
 
 // GNOME's settings read through GSettings, where no settings portal runs, and followed. GIO is
 // opened only then, and only where it is installed with GNOME's schemas; nothing otherwise.

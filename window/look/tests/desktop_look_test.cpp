@@ -9,12 +9,12 @@
 #include <memory>
 
 #include "colour/contrast.h"
+#include "window/desktop/settings_source.h"
 #include "window/form/colour_conversion.h"
 #include "window/form/form1.h"
 #include "window/form/layout.h"
-#include "window/program/desktop_look.h"
-#include "window/program/follow_desktop_look.h"
-#include "window/program/settings_source.h"
+#include "window/look/desktop_look.h"
+#include "window/look/follow_desktop_look.h"
 
 Q_DECLARE_METATYPE(Look)
 

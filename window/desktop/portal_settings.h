@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "window/program/settings_source.h"
+#include "window/desktop/settings_source.h"
 
 // The desktop's settings portal (org.freedesktop.portal.Settings), which serves the settings of
 // sandboxed and unsandboxed programs alike, read at once and followed. Nothing where no portal

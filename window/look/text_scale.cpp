@@ -1,10 +1,10 @@
-#include "window/program/text_scale.h"
+#include "window/look/text_scale.h"
 
 #include <private/qhighdpiscaling_p.h>
 #include <QGuiApplication>
 
-#include "window/program/kde_text_size.h"
-#include "window/program/settings_source.h"
+#include "window/desktop/kde_text_size.h"
+#include "window/desktop/settings_source.h"
 
 namespace {
 

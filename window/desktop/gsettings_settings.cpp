@@ -1,4 +1,4 @@
-#include "window/program/gsettings_settings.h"
+#include "window/desktop/gsettings_settings.h"
 
 #include <dlfcn.h>
 #include <gio/gio.h>

@@ -1,6 +1,6 @@
-#include "window/program/desktop_look.h"
+#include "window/look/desktop_look.h"
 
-#include "window/program/settings_source.h"
+#include "window/desktop/settings_source.h"
 
 Look LookFrom(const SettingsSource& settings) {
   const QString interface = QStringLiteral("org.gnome.desktop.interface");
