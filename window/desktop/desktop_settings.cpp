@@ -1,6 +1,7 @@
 #include "window/desktop/desktop_settings.h"
 
 #include "window/desktop/current_desktop.h"
+#include "window/desktop/desktop_text_scale.h"
 #include "window/desktop/gsettings_settings.h"
 #include "window/desktop/portal_settings.h"
 
@@ -23,10 +24,6 @@ double DesktopTextScale() {
   if (settings == nullptr) {
     return 1;
   }
-  bool ok = false;
-  const double factor = settings
-                            ->Value(QStringLiteral("org.gnome.desktop.interface"),
-                                    QStringLiteral("text-scaling-factor"))
-                            .toDouble(&ok);
-  return ok && factor > 0 ? factor : 1;
+  return TextScalingFactor(settings->Value(QStringLiteral("org.gnome.desktop.interface"),
+                                           QStringLiteral("text-scaling-factor")));
 }

@@ -4,7 +4,11 @@
 #include <QStandardPaths>
 #include <QStringList>
 
+#include <algorithm>
+#include <cmath>
+
 #include "window/desktop/current_desktop.h"
+#include "window/desktop/desktop_text_scale.h"
 
 namespace {
 
@@ -34,7 +38,7 @@ double KdeTextSize(bool wayland) {
   // "Noto Sans,10,-1,5,50,0,0,0,0,0": the family, then the size in points.
   const QStringList font =
       KdeSetting(QStringLiteral("kdeglobals"), QStringLiteral("font")).toStringList();
-  if (const double points = font.value(1).toDouble(); points > 0) {
+  if (const double points = font.value(1).toDouble(); points > 0 && std::isfinite(points)) {
     size *= points / kDefaultPoints;
   }
   if (wayland) {
@@ -44,5 +48,5 @@ double KdeTextSize(bool wayland) {
       size *= dpi / kDefaultDpi;
     }
   }
-  return size;
+  return std::min(size, kLargestTextScale);
 }

@@ -3,6 +3,9 @@
 #include <QApplication>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QTimer>
+
+#include <memory>
 
 #include "window/desktop/settings_source.h"
 #include "window/look/desktop_look.h"
@@ -45,6 +48,17 @@ void Show(Look look) {
 void FollowDesktopLook(SettingsSource* settings) {
   PlatformStyle();
   Show(LookFrom(*settings));
-  QObject::connect(settings, &SettingsSource::Changed, qApp,
-                   [settings] { Show(LookFrom(*settings)); });
+  // However many changes come at once, the look is worked out once, from the latest settings,
+  // when the event loop next turns.
+  auto pending = std::make_shared<bool>(false);
+  QObject::connect(settings, &SettingsSource::Changed, settings, [settings, pending] {
+    if (*pending) {
+      return;
+    }
+    *pending = true;
+    QTimer::singleShot(0, settings, [settings, pending] {
+      *pending = false;
+      Show(LookFrom(*settings));
+    });
+  });
 }

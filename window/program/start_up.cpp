@@ -1,6 +1,7 @@
 #include "window/program/start_up.h"
 
 #include "window/desktop/desktop_settings.h"
+#include "window/desktop/portal_settings.h"
 #include "window/look/follow_desktop_look.h"
 #include "window/look/text_scale.h"
 #include "window/platform/gtk_accessible_twin.h"
@@ -28,6 +29,8 @@ double ScaleAsDesktopTextIs(const QByteArrayList& platforms) {
 }  // namespace
 
 std::unique_ptr<QApplication> StartUp(int& argc, char** argv) {
+  // Asked first, so that the portal's answer is on its way while the toolkit starts.
+  StartReadingPortal();
   // Before the application: GTK's theme starts with it.
   KeepGtkAccessibleTwinOffTheBus();
   const QByteArrayList platforms = ChoosePlatforms(argc, argv);
