@@ -17,13 +17,14 @@ SettingsSource* DesktopSettings(QObject* owner) {
 }
 
 double DesktopTextScale() {
+  const QString interface = QStringLiteral("org.gnome.desktop.interface");
+  const QString key = QStringLiteral("text-scaling-factor");
+  if (const PortalValues* portal = PortalAnswerByNow()) {
+    return TextScalingFactor(portal->Value(interface, key));
+  }
   if (!OnDesktop("GNOME")) {
     return 1;
   }
   const std::unique_ptr<SettingsSource> settings = GSettingsSettings();
-  if (settings == nullptr) {
-    return 1;
-  }
-  return TextScalingFactor(settings->Value(QStringLiteral("org.gnome.desktop.interface"),
-                                           QStringLiteral("text-scaling-factor")));
+  return settings == nullptr ? 1 : TextScalingFactor(settings->Value(interface, key));
 }

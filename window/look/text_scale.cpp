@@ -3,6 +3,9 @@
 #include <QByteArray>
 #include <QtGlobal>
 
+#include <algorithm>
+
+#include "window/desktop/desktop_text_scale.h"
 #include "window/desktop/kde_text_size.h"
 
 namespace {
@@ -22,7 +25,7 @@ bool UserScales() {
 
 double TextScale(double gnome_text_scale, bool wayland) {
   const double factor = (wayland ? gnome_text_scale : 1) * KdeTextSize(wayland);
-  return factor > 1 && factor <= 100 ? factor : 1;
+  return factor > 1 ? std::min(factor, kLargestTextScale) : 1;
 }
 
 double ScaleWindowsBy(double factor) {

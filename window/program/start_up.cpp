@@ -19,7 +19,8 @@ namespace {
 // so that where X11 follows a Wayland that did not open, GNOME's factor is not added to the one
 // the X server already gives. Whether Wayland opens is asked only where it matters.
 double ScaleAsDesktopTextIs(const QByteArrayList& platforms) {
-  const double text_scale = DesktopTextScale();
+  // GNOME's counts only on Wayland; where none is tried, the portal is not waited for here.
+  const double text_scale = platforms.contains("wayland") ? DesktopTextScale() : 1;
   const double on_wayland = TextScale(text_scale, true);
   const double elsewhere = TextScale(text_scale, false);
   return ScaleWindowsBy(on_wayland != elsewhere && OpensOnWayland(platforms) ? on_wayland
