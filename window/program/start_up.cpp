@@ -1,6 +1,7 @@
 #include "window/program/start_up.h"
 
 #include "window/desktop/desktop_settings.h"
+#include "window/desktop/portal_settings.h"
 #include "window/look/follow_desktop_look.h"
 #include "window/look/text_scale.h"
 #include "window/platform/gtk_accessible_twin.h"
@@ -12,21 +13,38 @@
 #include "window/program/display.h"
 #include "window/program/program_identity.h"
 
+namespace {
+
+// Before the application, which reads Qt's scale as it starts; for the platform that will open,
+// so that where X11 follows a Wayland that did not open, GNOME's factor is not added to the one
+// the X server already gives. Whether Wayland opens is asked only where it matters.
+double ScaleAsDesktopTextIs(const QByteArrayList& platforms) {
+  // GNOME's counts only on Wayland; where none is tried, the portal is not waited for here.
+  const double text_scale = platforms.contains("wayland") ? DesktopTextScale() : 1;
+  const double on_wayland = TextScale(text_scale, true);
+  const double elsewhere = TextScale(text_scale, false);
+  return ScaleWindowsBy(on_wayland != elsewhere && OpensOnWayland(platforms) ? on_wayland
+                                                                             : elsewhere);
+}
+
+}  // namespace
+
 std::unique_ptr<QApplication> StartUp(int& argc, char** argv) {
+  // Asked first, so that the portal's answer is on its way while the toolkit starts.
+  StartReadingPortal();
   // Before the application: GTK's theme starts with it.
   KeepGtkAccessibleTwinOffTheBus();
-  std::unique_ptr<QApplication> application = OpenDisplay(argc, argv);
+  const QByteArrayList platforms = ChoosePlatforms(argc, argv);
+  const double scale = ScaleAsDesktopTextIs(platforms);
+  std::unique_ptr<QApplication> application = OpenDisplay(argc, argv, platforms);
   LeaveFrameToCompositorOnWayland();
   TakeBackMaximiseOnWayland();
-  CountFrameInSizeHintsOnWayland();
+  CountFrameInSizeHintsOnWayland(scale);
   RepaintFreshBuffersWholeOnWayland();
   KeepLeastSizeOnWayland();
   SetProgramIdentity();
-  // Before the window is made, so that it is shown at the size and in the look the desktop asks
-  // for.
-  SettingsSource* settings = DesktopSettings(application.get());
-  ScaleAsDesktopTextIs(settings);
-  if (settings != nullptr) {
+  // Before the window is made, so that it is shown in the look the desktop asks for.
+  if (SettingsSource* settings = DesktopSettings(application.get())) {
     FollowDesktopLook(settings);
   }
   return application;
