@@ -117,9 +117,10 @@ class OnSway(unittest.TestCase):
         geometry = re.compile(
             r"xdg_surface[@#]\d+\.set_window_geometry\(-?\d+, -?\d+, (\d+), (\d+)\)")
         run("swaymsg", f"[pid={pid}] border csd")
-        whole = wait_for(lambda: next((size for size in (
-            tuple(int(n) for n in found.groups()) for found in geometry.finditer(window.output()))
-            if size[1] > BARE_SIZE[1]), None), "the window drawn with Qt's title bar")
+        framed = wait_for(lambda: next((found for found in geometry.finditer(window.output())
+                                        if int(found.group(2)) > BARE_SIZE[1]), None),
+                          "the window drawn with Qt's title bar")
+        whole = tuple(int(n) for n in framed.groups())
         # Gaps leave a tile of 424x168 on the 1024x768 screen.
         self.addCleanup(run, "swaymsg", "gaps outer all set 0")
         run("swaymsg", "gaps outer all set 300")
@@ -127,10 +128,12 @@ class OnSway(unittest.TestCase):
         smaller = re.compile(r"xdg_toplevel[@#]\d+\.configure\((\d+), (\d+),")
 
         def taken():
+            """The window's geometry in answer to the first configure below its size since it
+            has had its title bar."""
             log = window.output()
-            configures = [found for found in smaller.finditer(log)
-                          if int(found.group(2)) < whole[1]]
-            answer = configures and geometry.search(log, configures[-1].end())
+            configure = next((found for found in smaller.finditer(log, framed.end())
+                              if 0 < int(found.group(2)) < whole[1]), None)
+            answer = configure and geometry.search(log, configure.end())
             return answer and tuple(int(n) for n in answer.groups())
         size = wait_for(taken, "the window's answer to a size below its least")
         expect_fault(self, size < whole, "wayland_least_size_guard")
