@@ -78,12 +78,14 @@ class X11Program(AccessibleProgram):
         """The window's client area as the screen shows it."""
         return Image(run("import", "-window", self.window, "-depth", "8", "ppm:-", text=False))
 
+    # Pointer moves are made against the window itself: a window manager such as KWin may still
+    # place the window after it was first seen.
     def move_to(self, point):
-        run("xdotool", "mousemove", str(self.origin[0] + point[0]), str(self.origin[1] + point[1]))
+        run("xdotool", "mousemove", "--window", self.window, str(point[0]), str(point[1]))
 
     def click(self, point):
-        run("xdotool", "mousemove", str(self.origin[0] + point[0]),
-            str(self.origin[1] + point[1]), "click", "1")
+        run("xdotool", "mousemove", "--window", self.window, str(point[0]), str(point[1]),
+            "click", "1")
 
     def type_into(self, box, text):
         self.click(centre(box))
