@@ -189,7 +189,9 @@ class AccessibleProgram(Run):
     def focus(self, name):
         self.control(name).queryComponent().grabFocus()
         wait_for(lambda: self.control(name).getState().contains(pyatspi.STATE_FOCUSED),
-                 f"the focus on {name}")
+                 f"the focus on {name}", what_was=lambda: "the focus on " + (", ".join(
+                     other for other in self.names
+                     if self.control(other).getState().contains(pyatspi.STATE_FOCUSED)) or "none"))
 
     def message(self, words):
         """The window and text of the message that contains the words, once it is shown and has
@@ -201,11 +203,12 @@ class AccessibleProgram(Run):
         return None
 
     def wait_text(self, box, expected):
-        wait_for(lambda: self.text(box) == expected, f"{expected!r} in {box}")
+        wait_for(lambda: self.text(box) == expected, f"{expected!r} in {box}",
+                 what_was=lambda: repr(self.text(box)))
 
     def swatch(self):
         """The swatch's colour on the screen, through the display server's pixel(point)."""
         return self.pixel(SWATCH_CENTRE)
 
     def wait_swatch(self, expected):
-        wait_for(lambda: self.swatch() == expected, f"swatch {expected}")
+        wait_for(lambda: self.swatch() == expected, f"swatch {expected}", what_was=self.swatch)

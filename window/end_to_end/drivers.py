@@ -78,12 +78,14 @@ class X11Program(AccessibleProgram):
         """The window's client area as the screen shows it."""
         return Image(run("import", "-window", self.window, "-depth", "8", "ppm:-", text=False))
 
+    # Pointer moves are made against the window itself: a window manager such as KWin may still
+    # place the window after it was first seen.
     def move_to(self, point):
-        run("xdotool", "mousemove", str(self.origin[0] + point[0]), str(self.origin[1] + point[1]))
+        run("xdotool", "mousemove", "--window", self.window, str(point[0]), str(point[1]))
 
     def click(self, point):
-        run("xdotool", "mousemove", str(self.origin[0] + point[0]),
-            str(self.origin[1] + point[1]), "click", "1")
+        run("xdotool", "mousemove", "--window", self.window, str(point[0]), str(point[1]),
+            "click", "1")
 
     def type_into(self, box, text):
         self.click(centre(box))
@@ -167,6 +169,20 @@ class SwayProgram(AccessibleProgram):
     def wait_ready(self):
         super().wait_ready()
         wait_for(lambda: sway_window(self.pid), "the window in sway's tree")
+        if sway_scale() % 1:
+            self.place_on_whole_pixels()
+
+    def place_on_whole_pixels(self):
+        """Moves the window so that its client area starts on a whole pixel of the screen, a
+        multiple of 4 logical pixels from the corner at the fractional scales 1.25 and 1.5: sway
+        centres a window on a fractional pixel there, and blends the columns at its edges."""
+        run("swaymsg", f"[pid={self.pid}] move position 0 0")
+        x, y, _, _ = wait_for(lambda: (area := sway_client_area(self.pid)) and
+                              sway_window(self.pid)["rect"]["x"] < 8 and area,
+                              "the window at the screen's corner")
+        run("swaymsg", f"[pid={self.pid}] move position {-x % 4} {-y % 4}")
+        wait_for(lambda: all(at % 4 == 0 for at in sway_client_area(self.pid)[:2]),
+                 "the window on whole pixels", what_was=lambda: sway_client_area(self.pid))
 
     def window_size(self):
         geometry = sway_window(self.pid)["geometry"]

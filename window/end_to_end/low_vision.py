@@ -216,7 +216,8 @@ class LowVision(unittest.TestCase):
         # The shell's pointer may hold the arrow long enough for it to repeat.
         self.click(self.point(right_arrow("HScroll1")))
         wait_for(lambda: p.value("HScroll1") > 0 and
-                 p.text("Text1") == str(int(p.value("HScroll1"))), "the bar's step in Text1")
+                 p.text("Text1") == str(int(p.value("HScroll1"))), "the bar's step in Text1",
+                 what_was=lambda: f"the bar at {p.value('HScroll1')}, {p.text('Text1')!r} in Text1")
         for box, value in (("Text1", "255"), ("Text2", "128"), ("Text3", "0")):
             p.control(box).queryEditableText().setTextContents(value)
             p.wait_text(box, value)

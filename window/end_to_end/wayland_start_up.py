@@ -49,14 +49,12 @@ class OnSway(unittest.TestCase):
                 loaded = program.driver_files()
                 run("swaymsg", f"[pid={program.pid}] kill")
                 self.assertEqual(program.end(), (0, ""))
-                if not driver_loaded:
-                    self.assertEqual(loaded, [])
-                elif QT_VERSION >= (6, 8):
-                    self.skipTest("Qt 6.8 loads no graphics driver for a window drawn in shared "
-                                  "memory, even when asked for its EGL integration or its title "
-                                  "bar")
-                else:
+                # Qt 6.8 draws a window in shared memory without the driver, even when asked for
+                # its EGL integration or its title bar.
+                if driver_loaded and QT_VERSION < (6, 8):
                     self.assertIn("libEGL_mesa", " ".join(loaded))
+                else:
+                    self.assertEqual(loaded, [])
 
     def test_a_window_asked_to_draw_its_own_frame_keeps_working_without_one(self):
         program = self.enterContext(launch(Printing))

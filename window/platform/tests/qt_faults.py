@@ -21,7 +21,7 @@ import pyatspi
 # The harness starts the window CTest names in COLOUR_MIXER_PROGRAM: here the bare one.
 import helpers
 from accessible_program import PROGRAM as BARE_WINDOW, run, wait_for
-from drivers import sway_window
+from drivers import sway_window, weston_click, weston_title_bar_point, weston_view
 
 GUARDS = os.environ["COLOUR_MIXER_GUARDS"].split(",")
 # Qt's bare window, as bare_window.cpp makes it, and how many pixels its orange child has.
@@ -108,8 +108,67 @@ class OnSway(unittest.TestCase):
                      "wayland_fresh_buffer_repaint")
 
 
+    def test_a_window_configured_below_its_least_size_takes_that_size(self):
+        """Qt's title bar asked for, the window tiled into less room than it needs: Qt takes the
+        size configured, title bar and edges included, where it should keep its least size."""
+        window = bare_window(self, WAYLAND_DEBUG="client")
+        pid = window.pid
+        wait_for(lambda: sway_window(pid), "the window in sway's tree")
+        geometry = re.compile(
+            r"xdg_surface[@#]\d+\.set_window_geometry\(-?\d+, -?\d+, (\d+), (\d+)\)")
+        run("swaymsg", f"[pid={pid}] border csd")
+        framed = wait_for(lambda: next((found for found in geometry.finditer(window.output())
+                                        if int(found.group(2)) > BARE_SIZE[1]), None),
+                          "the window drawn with Qt's title bar")
+        whole = tuple(int(n) for n in framed.groups())
+        # Gaps leave a tile of 424x168 on the 1024x768 screen.
+        self.addCleanup(run, "swaymsg", "gaps outer all set 0")
+        run("swaymsg", "gaps outer all set 300")
+        run("swaymsg", f"[pid={pid}] floating disable")
+        smaller = re.compile(r"xdg_toplevel[@#]\d+\.configure\((\d+), (\d+),")
+
+        def taken():
+            """The window's geometry in answer to the first configure below its size since it
+            has had its title bar."""
+            log = window.output()
+            configure = next((found for found in smaller.finditer(log, framed.end())
+                              if 0 < int(found.group(2)) < whole[1]), None)
+            answer = configure and geometry.search(log, configure.end())
+            return answer and tuple(int(n) for n in answer.groups())
+        size = wait_for(taken, "the window's answer to a size below its least")
+        expect_fault(self, size < whole, "wayland_least_size_guard")
+
+    def test_two_threads_read_the_display_connection(self):
+        """Qt's Wayland plugin reads the display connection in two threads of its own, the race
+        between which, as the connection is torn down, hangs the program at its end. The race
+        itself shows only now and then; its cause shows in every run."""
+        window = bare_window(self)
+        wait_for(lambda: sway_window(window.pid), "the window in sway's tree")
+        names = []
+        for task in os.listdir(f"/proc/{window.pid}/task"):
+            with open(f"/proc/{window.pid}/task/{task}/comm", encoding="utf-8") as comm:
+                names.append(comm.read().strip())
+        readers = [name for name in names if name.startswith("WaylandEventThr")]
+        self.assertIn(len(readers), (0, 2), names)
+        expect_fault(self, len(readers) == 2, "wayland_teardown_hang")
+
+
 class OnWeston(unittest.TestCase):
     """weston draws no frames: Qt draws its title bar and edges about the window."""
+
+    def test_qt_s_title_bar_maximises_a_window_of_a_fixed_size(self):
+        window = bare_window(self, WAYLAND_DEBUG="client")
+        view = wait_for(lambda: weston_view(window.pid), "the window in weston")
+        weston_click(weston_title_bar_point(view, "maximise"))
+        # A press on the bar clear of its buttons moves the window: once Qt has asked that, it
+        # has handled the click before it.
+        weston_click(weston_title_bar_point(view))
+        move = re.compile(r"xdg_toplevel[@#]\d+\.move\(")
+        log = wait_for(lambda: move.search(window.output()) and window.output(),
+                       "the window asked to move by its title bar")
+        maximised = re.search(r"xdg_toplevel[@#]\d+\.set_maximized\(\)",
+                              log[:move.search(log).start()])
+        expect_fault(self, maximised is not None, "wayland_maximise_guard")
 
     def test_qt_leaves_its_frame_out_of_the_window_s_sizes(self):
         window = bare_window(self, WAYLAND_DEBUG="client")
