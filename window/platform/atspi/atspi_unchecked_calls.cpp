@@ -110,7 +110,8 @@ std::optional<QDBusMessage> CheckEdit(QDBusMessage& call, QAccessibleInterface* 
 // them where asked.
 void BoundMeasuredRange(QDBusMessage& call, QAccessibleInterface* target) {
   const QAccessibleTextInterface* text = target->textInterface();
-  if (call.member() != QLatin1String("GetRangeExtents") || text == nullptr) {
+  if (call.member() != QLatin1String("GetRangeExtents") ||
+      call.signature() != QLatin1String("iiu") || text == nullptr) {
     return;
   }
   const int length = text->characterCount();
@@ -130,9 +131,9 @@ std::optional<QDBusMessage> CheckValue(QDBusMessage& call, QAccessibleInterface*
     return std::nullopt;
   }
   const QVariant sent = qvariant_cast<QDBusVariant>(arguments[2]).variant();
-  static const QList<int> kNumbers = {
-      QMetaType::Double, QMetaType::Int,      QMetaType::UInt,   QMetaType::LongLong,
-      QMetaType::ULongLong, QMetaType::Short, QMetaType::UShort, QMetaType::UChar};
+  static const QList<int> kNumbers = {QMetaType::Double,   QMetaType::Int,       QMetaType::UInt,
+                                      QMetaType::LongLong, QMetaType::ULongLong, QMetaType::Short,
+                                      QMetaType::UShort,   QMetaType::UChar};
   if (!kNumbers.contains(sent.typeId()) || std::isnan(sent.toDouble())) {
     return Refused(call, QDBusError::InvalidArgs, QStringLiteral("CurrentValue takes a number"));
   }
