@@ -12,11 +12,12 @@ import subprocess
 
 import pyatspi
 
+import helpers
 from accessible_program import DEADLINE, AccessibleProgram, run, wait_for
 from gnome_shell import OUTSIDE_WINDOWS, gnome_shell
-from layout import (BUTTON_FROM_RIGHT, COMMAND1_CENTRE, FRAME_SIDE, TITLE_BAR, centre,
-                    right_arrow)
-from pictures import Image
+from layout import (BUTTON_FROM_RIGHT, COMMAND1_CENTRE, FRAME_SIDE, LAYOUT, TITLE_BAR,
+                    WINDOW_SIZE, centre, right_arrow)
+from pictures import Image, swatch_origin
 
 
 def screen_pixel(x, y):
@@ -72,6 +73,10 @@ class X11Program(AccessibleProgram):
         return run("import", "-window", "root", "-crop",
                    f"{width}x{height}+{self.origin[0] + left}+{self.origin[1] + top}", "-depth",
                    "8", "rgb:-", text=False)
+
+    def picture(self):
+        """The window's client area as the screen shows it."""
+        return Image(run("import", "-window", self.window, "-depth", "8", "ppm:-", text=False))
 
     def move_to(self, point):
         run("xdotool", "mousemove", str(self.origin[0] + point[0]), str(self.origin[1] + point[1]))
@@ -137,13 +142,7 @@ def sway_scale():
 def _hold_sway_keyboard():
     """One wtype keeps the seat's keyboard for the whole test run, from before the first program:
     a seat that gains a keyboard only with each wtype loses the first keys of each."""
-    holder = subprocess.Popen(["wtype", "-s", "3600000", "--", ""])  # an hour at most
-
-    def release():
-        holder.kill()
-        holder.wait(timeout=DEADLINE)
-
-    atexit.register(release)
+    helpers.start(atexit.register, "wtype", ["wtype", "-s", "3600000", "--", ""])  # an hour at most
 
 
 def wtype_keys(*names):
@@ -299,11 +298,27 @@ class GnomeProgram(AccessibleProgram):
     def __init__(self, *args, **options):
         self.shell = gnome_shell()
         self.shell.pointer(OUTSIDE_WINDOWS)  # no window of the program appears under it
+        self.client = None
         super().__init__(*args, **options)
 
     def wait_ready(self):
         super().wait_ready()
         self.window = self.shell.shown(self.pid)
+
+    def find_client_area(self, scale):
+        """Where the client area is in the frame, found from where the swatch is at the window's
+        scale: Qt's title bar, edges and shadow differ between Qt's releases and desktops, and
+        grow with the text size."""
+        x, y, width, height = self.shell.window(self.pid)["frame"]
+        swatch = wait_for(lambda: swatch_origin(self.shell.picture((x, y, width, height)), scale),
+                          "the swatch at the window's scale")
+        left, top = (round(swatch[0] - LAYOUT["Picture1"][0] * scale),
+                     round(swatch[1] - LAYOUT["Picture1"][1] * scale))
+        size = tuple(round(side * scale) for side in WINDOW_SIZE)
+        if left < 0 or top < 0 or left + size[0] > width or top + size[1] > height:
+            raise AssertionError(f"a client area of {size} at {left},{top} in a frame of "
+                                 f"{width}x{height}: the window is cut off")
+        self.client = (left, top, *size)
 
     def stop(self):
         try:
@@ -312,10 +327,22 @@ class GnomeProgram(AccessibleProgram):
             super().stop()
 
     def screen_point(self, point):
-        return on_screen(self.shell.window(self.pid), point)
+        window = self.shell.window(self.pid)
+        if not self.client:
+            return on_screen(window, point)
+        x, y, _, _ = window["frame"]
+        return (x + self.client[0] + point[0], y + self.client[1] + point[1])
+
+    def picture(self):
+        """The window's client area as the screen shows it, where find_client_area() found it."""
+        x, y = self.screen_point((0, 0))
+        return self.shell.picture((x, y, *self.client[2:]))
+
+    def click(self, point):
+        self.shell.click(self.screen_point(point))
 
     def click_control(self, name):
-        self.shell.click(self.screen_point(centre(name)))
+        self.click(centre(name))
 
     def window_size(self):
         _, _, width, height = self.shell.window(self.pid)["frame"]

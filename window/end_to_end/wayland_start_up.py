@@ -7,7 +7,6 @@ weston.
 Run by CTest as registered in CMakeLists.txt (add_end_to_end_test ... sway|weston ...).
 """
 import os
-import subprocess
 import unittest
 
 from accessible_program import Run, launch, run, wait_for
@@ -22,10 +21,10 @@ QT_VERSION = tuple(int(part) for part in os.environ["COLOUR_MIXER_QT_VERSION"].s
 
 
 class Printing(Run):
-    """A run whose standard output and error are kept, for end()."""
+    """A run with variables added to its environment, and the graphics files in its memory."""
 
     def __init__(self, **variables):
-        super().__init__(variables=variables, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+        super().__init__(variables=variables)
 
     def driver_files(self):
         with open(f"/proc/{self.pid}/maps", encoding="utf-8") as maps:

@@ -13,15 +13,14 @@ the bare window, as ctest sets them.
 """
 import os
 import re
-import subprocess
 import sys
-import tempfile
 import unittest
 
 import pyatspi
 
 # The harness starts the window CTest names in COLOUR_MIXER_PROGRAM: here the bare one.
-from accessible_program import DEADLINE, PROGRAM as BARE_WINDOW, run, wait_for
+import helpers
+from accessible_program import PROGRAM as BARE_WINDOW, run, wait_for
 from drivers import sway_window
 
 GUARDS = os.environ["COLOUR_MIXER_GUARDS"].split(",")
@@ -30,29 +29,12 @@ BARE_SIZE = (301, 208)
 ORANGE_PIXELS = 233 * 65
 
 
-class BareWindow:
-    """One run of the bare window, what it prints going to a file."""
-
-    def __init__(self, test, **variables):
-        env = dict(os.environ, **variables)
-        env.pop("QT_QPA_PLATFORM", None)
-        env.pop("NO_AT_BRIDGE", None)
-        folder = tempfile.TemporaryDirectory()
-        test.addCleanup(folder.cleanup)
-        self.printed = os.path.join(folder.name, "printed")
-        with open(self.printed, "w", encoding="utf-8") as printed:
-            self.process = subprocess.Popen([BARE_WINDOW], env=env, stdout=printed,
-                                            stderr=subprocess.STDOUT)
-        test.addCleanup(self.stop)
-
-    def stop(self):
-        if self.process.poll() is None:
-            self.process.kill()
-        self.process.wait(timeout=DEADLINE)
-
-    def output(self):
-        with open(self.printed, encoding="utf-8", errors="replace") as printed:
-            return printed.read()
+def bare_window(test, **variables):
+    """One run of the bare window, through the harness's launcher, stopped as the test ends."""
+    env = dict(os.environ, **variables)
+    env.pop("QT_QPA_PLATFORM", None)
+    env.pop("NO_AT_BRIDGE", None)
+    return helpers.start(test.addCleanup, "bare_window", [BARE_WINDOW], env=env)
 
 
 def expect_fault(test, seen, guard):
@@ -69,8 +51,8 @@ class OnX11(unittest.TestCase):
     """Qt's GTK platform theme, as GNOME desktops load it."""
 
     def test_gtk_puts_an_application_of_its_own_on_the_bus(self):
-        window = BareWindow(self, QT_QPA_PLATFORMTHEME="gtk3", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-        pid = window.process.pid
+        window = bare_window(self, QT_QPA_PLATFORMTHEME="gtk3", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        pid = window.pid
         applications = lambda: [app for app in pyatspi.Registry.getDesktop(0)
                                 if app is not None and app.get_process_id() == pid]
         wait_for(lambda: any(app.get_toolkit_name() == "Qt" for app in applications()),
@@ -95,8 +77,8 @@ class OnSway(unittest.TestCase):
     """sway draws the frames: Qt is asked for none of its own, unless sway asks for Qt's."""
 
     def test_qt_loads_the_graphics_driver_to_decide_about_its_title_bar(self):
-        window = BareWindow(self)
-        pid = window.process.pid
+        window = bare_window(self)
+        pid = window.pid
         wait_for(lambda: sway_window(pid), "the window in sway's tree")
         # Mesa's EGL library, which EGL loads as it starts (libEGL itself comes with Qt's GUI).
         with open(f"/proc/{pid}/maps", encoding="utf-8") as maps:
@@ -104,8 +86,8 @@ class OnSway(unittest.TestCase):
         expect_fault(self, driver, "wayland_server_side_frame")
 
     def test_a_fresh_buffer_leaves_holes_where_children_paint_all_their_pixels(self):
-        window = BareWindow(self, WAYLAND_DEBUG="client")
-        pid = window.process.pid
+        window = bare_window(self, WAYLAND_DEBUG="client")
+        pid = window.pid
         before = wait_for(lambda: sway_window(pid) and (screen := sway_screen()) and
                           orange_pixels(screen) == ORANGE_PIXELS and screen,
                           "the window drawn whole")
@@ -130,7 +112,7 @@ class OnWeston(unittest.TestCase):
     """weston draws no frames: Qt draws its title bar and edges about the window."""
 
     def test_qt_leaves_its_frame_out_of_the_window_s_sizes(self):
-        window = BareWindow(self, WAYLAND_DEBUG="client")
+        window = bare_window(self, WAYLAND_DEBUG="client")
         geometry = re.compile(
             r"xdg_surface[@#]\d+\.set_window_geometry\(-?\d+, -?\d+, (\d+), (\d+)\)")
         log = wait_for(lambda: geometry.search(window.output()) and window.output(),
