@@ -122,8 +122,8 @@ void BoundMeasuredRange(QDBusMessage& call, QAccessibleInterface* target) {
   call.setArguments(arguments);
 }
 
-// A value of a number type within the object's range: Qt's bridge takes any variant as a
-// double, and Qt's bar converts it to int, wrapping outside the int range.
+// A value of a number type, the nearest whole one within the object's range: Qt's bridge takes any
+// variant as a double, and Qt's bar converts it to int, wrapping outside the int range.
 std::optional<QDBusMessage> CheckValue(QDBusMessage& call, QAccessibleInterface* target) {
   QList<QVariant> arguments = call.arguments();
   if (arguments[0].toString() != kValue ||
@@ -143,7 +143,9 @@ std::optional<QDBusMessage> CheckValue(QDBusMessage& call, QAccessibleInterface*
   }
   const double least = value->minimumValue().toDouble();
   const double most = value->maximumValue().toDouble();
-  arguments[2] = QVariant::fromValue(QDBusVariant(std::clamp(sent.toDouble(), least, most)));
+  // Whole, so that no conversion of Qt's has to round it.
+  const double taken = std::clamp(std::round(sent.toDouble()), least, most);
+  arguments[2] = QVariant::fromValue(QDBusVariant(taken));
   call.setArguments(arguments);
   return std::nullopt;
 }
