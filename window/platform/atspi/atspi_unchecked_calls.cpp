@@ -291,5 +291,8 @@ void GuardAtSpiCalls() {
     return true;
   }();
   (void)installed;
-  PutInFront();
+  // Where the bridge is already active it may already answer.
+  if (QAccessible::isActive()) {
+    PutInFront();
+  }
 }
