@@ -6,7 +6,7 @@
 set -euo pipefail
 source "$(dirname "$0")/installed_files.sh"
 id=org.colourmixer.colourmixer
-fail() { echo "$*" >&2; exit 1; }
+fail() { printf '%s\n' "$@" >&2; exit 1; }
 
 # The names in a dependency field, without versions and without the t64 of Debian 13's library
 # packages, one a line in order.
