@@ -240,6 +240,66 @@ class Floods(Checks, unittest.TestCase):
         self.flood(INTERFACE, "", ["'x'"])
 
 
+class TextSizes(Checks, unittest.TestCase):
+    """Text sizes from every source at sizes no screen holds: the window at the largest size that
+    fits the screen whole, with one line naming the setting, or at its usual size where even that
+    cannot be told; sizes that fit as asked."""
+
+    def check(self, variables, scale, named=None, files=None):
+        folder = self.enterContext(tempfile.TemporaryDirectory())
+        for name, text in (files or {}).items():
+            with open(os.path.join(folder, name), "w") as file:
+                file.write(text)
+        if files:
+            variables = dict(variables, XDG_CONFIG_HOME=folder, XDG_CURRENT_DESKTOP="KDE")
+        with tempfile.TemporaryFile("w+") as errors, launch_all(
+                program(variables, stderr=errors)) as (p,):
+            self.check_size(p, scale)
+            self.check_answers(p)
+            errors.seek(0)
+            said = errors.read().splitlines()
+        if named:
+            self.assertEqual(len(said), 1, said)
+            self.assertTrue(said[0].startswith("colour-mixer: the window at ") and named in said[0],
+                            said)
+        else:
+            self.assertEqual(said, [])
+
+    def test_qt_s_own_scale_settings(self):
+        for name, value, scale in (("QT_SCALE_FACTOR", "1.5", 1.5), ("QT_SCALE_FACTOR", "10", None),
+                                   ("QT_SCALE_FACTOR", "93", None),
+                                   ("QT_SCALE_FACTOR", "100", None),
+                                   ("QT_SCREEN_SCALE_FACTORS", "50", None),
+                                   ("QT_FONT_DPI", "9600", None)):
+            with self.subTest(setting=f"{name}={value}"):
+                self.check({name: value}, scale, f'{name} "{value}"' if scale is None else None)
+
+    def test_kde_s_font_size_and_font_dpi(self):
+        """On X11 KDE's font DPI reaches Qt as Xft.dpi, which is tested on its own."""
+        for kdeglobals, kcmfonts, scale in (
+                ("font=Noto Sans,14,-1,5,50,0,0,0,0,0", "", 1.4),
+                ("font=Noto Sans,500,-1,5,50,0,0,0,0,0", "", None),
+                ("font=Noto Sans,1000,-1,5,50,0,0,0,0,0", "", None),
+                ("font=Noto Sans,1e308,-1,5,50,0,0,0,0,0", "", None),
+                ("font=Noto Sans,inf,-1,5,50,0,0,0,0,0", "", 1),
+                ("", "forceFontDPIWayland=4800", None if ON == "sway" else 1),
+                ("", "forceFontDPIWayland=9600", None if ON == "sway" else 1)):
+            with self.subTest(kdeglobals=kdeglobals, kcmfonts=kcmfonts):
+                self.check({}, scale, "kdeglobals" if scale is None else None,
+                           files={"kdeglobals": f"[General]\n{kdeglobals}\n",
+                                  "kcmfonts": f"[General]\n{kcmfonts}\n"})
+
+    def test_xft_dpi(self):
+        if ON != "x11":
+            self.skipTest("Xft.dpi is X11's")
+        self.addCleanup(run, "xrdb", "-merge", input="Xft.dpi: 96\n")
+        for dpi, scale in (("144", 1.5), ("9600", None), ("96000", None), ("1e9", 1),
+                           ("2147483647", 1)):
+            with self.subTest(dpi=dpi):
+                run("xrdb", "-merge", input=f"Xft.dpi: {dpi}\n")
+                self.check({}, scale, "Xft.dpi" if dpi not in ("144",) else None)
+
+
 if __name__ == "__main__":
     ON = sys.argv.pop(1)
     pyatspi.Registry.getDesktop(0)  # start the accessibility bus before any program needs it

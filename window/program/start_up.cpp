@@ -1,5 +1,6 @@
 #include "window/program/start_up.h"
 
+#include "window/desktop/current_desktop.h"
 #include "window/desktop/desktop_settings.h"
 #include "window/desktop/portal_settings.h"
 #include "window/look/follow_desktop_look.h"
@@ -12,6 +13,10 @@
 #include "window/platform/wayland_server_side_frame.h"
 #include "window/program/display.h"
 #include "window/program/program_identity.h"
+#include "window/program/unusable_scale_settings.h"
+#include "window/program/window_fits_screen.h"
+
+#include <vector>
 
 namespace {
 
@@ -32,11 +37,21 @@ double ScaleAsDesktopTextIs(const QByteArrayList& platforms) {
 std::unique_ptr<QApplication> StartUp(int& argc, char** argv) {
   // Asked first, so that the portal's answer is on its way while the toolkit starts.
   StartReadingPortal();
+  // As started: the application takes its own arguments out.
+  std::vector<char*> arguments(argv, argv + argc + 1);
   // Before the application: GTK's theme starts with it.
   KeepGtkAccessibleTwinOffTheBus();
   const QByteArrayList platforms = ChoosePlatforms(argc, argv);
+  QByteArrayList asked_by = UserScaleSettings();
   const double scale = ScaleAsDesktopTextIs(platforms);
+  if (asked_by.isEmpty() && scale != 1) {
+    // Only KDE's can ask for more than GNOME's schema allows.
+    asked_by << "the desktop's text size " + QByteArray::number(scale) +
+                    (OnDesktop("KDE") ? " (kdeglobals font, kcmfonts forceFontDPIWayland)"
+                                      : " (text-scaling-factor)");
+  }
   std::unique_ptr<QApplication> application = OpenDisplay(argc, argv, platforms);
+  FitWindowToScreen(arguments.data(), asked_by);
   LeaveFrameToCompositorOnWayland();
   TakeBackMaximiseOnWayland();
   CountFrameInSizeHintsOnWayland(scale);

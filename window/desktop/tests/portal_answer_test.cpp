@@ -123,6 +123,19 @@ class PortalAnswerTest : public QObject {
     QCOMPARE(changed.Value(QString::fromLatin1(schema), QString::fromLatin1(key)), taken);
   }
 
+  // xdg-desktop-portal 1.16 sends a namespace once from each backend, the preferred one first.
+  void theFirstOfASchemaSentTwiceCounts() {
+    const std::optional<PortalValues> read =
+        ReadAllAnswer(Carried("({'org.freedesktop.appearance': {'color-scheme': <uint32 1>}, "
+                              "'org.gnome.desktop.a11y.interface': {'high-contrast': <true>}, "
+                              "'org.freedesktop.appearance': {'color-scheme': <uint32 0>}},)",
+                              false)
+                          .get());
+    QVERIFY(read);
+    QCOMPARE(read->Value(QString::fromLatin1(kAppearance), QStringLiteral("color-scheme")),
+             QVariant(1u));
+  }
+
   void aWrongTypeTakesBackTheValueBefore() {
     PortalValues values = *ReadAllAnswer(
         Carried("({'org.gnome.desktop.a11y.interface': {'high-contrast': <true>}},)", false).get());
