@@ -16,7 +16,8 @@
 void StartReadingPortal();
 
 // The portal's answer, waiting for it until at most 100 ms after it was asked for; null where no
-// portal answered by then or none answered in the right form.
+// portal answered by then or none answered in the right form. Before PortalSettings, which takes
+// the answer over.
 const PortalValues* PortalAnswerByNow();
 
 // The portal's settings, read and followed: the answer where it came by now (see
