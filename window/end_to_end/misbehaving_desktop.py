@@ -13,6 +13,7 @@ Usage:
 import contextlib
 import json
 import os
+import shutil
 import sys
 import tempfile
 import unittest
@@ -231,6 +232,41 @@ class Floods(Checks, unittest.TestCase):
 
     def test_new_keys(self):
         self.flood(INTERFACE, "", ["'x'"])
+
+
+class GSettingsValues(Checks, unittest.TestCase):
+    """GNOME's settings through GSettings where no portal runs, written straight into dconf as
+    GSettings's own tool would refuse them: GSettings takes each as its key's default, as the
+    program takes the same values from a portal."""
+
+    @classmethod
+    def setUpClass(cls):
+        folder = tempfile.mkdtemp()
+        cls.addClassCleanup(shutil.rmtree, folder)
+        cls.env = {"XDG_CONFIG_HOME": folder, "GSETTINGS_BACKEND": "dconf",
+                   "XDG_CURRENT_DESKTOP": "GNOME"}
+        # dconf's writer, started by the bus, keeps the settings where the program reads them.
+        bus().call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
+                        "UpdateActivationEnvironment", GLib.Variant("(a{ss})", (cls.env,)), None,
+                        Gio.DBusCallFlags.NONE, int(DEADLINE * 1000), None)
+
+    def test_values_out_of_range_or_type(self):
+        for key, value, scale in (
+                ("/org/gnome/desktop/interface/text-scaling-factor", "1.5", 1.5),
+                ("/org/gnome/desktop/interface/text-scaling-factor", "10.0", 1),
+                ("/org/gnome/desktop/interface/text-scaling-factor", "95.0", 1),
+                ("/org/gnome/desktop/interface/text-scaling-factor", "'2.5'", 1),
+                ("/org/gnome/desktop/a11y/interface/high-contrast", "'no'", 1),
+                ("/org/gnome/desktop/a11y/interface/high-contrast", "99", 1)):
+            with self.subTest(key=key, value=value):
+                env = dict(os.environ, **self.env)
+                run("dconf", "write", key, value, env=env)
+                self.addCleanup(run, "dconf", "reset", key, env=env)
+                with launch_all(program(self.env)) as (p,):
+                    self.check_size(p, scale if ON == "sway" else 1)
+                    self.assertNotEqual(self.background(p), WHITE, "High Contrast taken")
+                    self.check_answers(p)
+                run("dconf", "reset", key, env=env)
 
 
 class TextSizes(Checks, unittest.TestCase):
