@@ -40,23 +40,13 @@ void Close(DBusConnection* connection) {
   dbus_connection_unref(connection);
 }
 
-// Says hello to the bus as dbus_bus_register does, but waits no longer for it than for the
-// portal: a bus that does not answer must not hold the program at its exit either.
-bool Register(DBusConnection* connection) {
+// Says hello to the bus, as every connection must first; its answer is not waited for, so that
+// the question follows at once and one round trip brings the answer.
+void SayHello(DBusConnection* connection) {
   DBusMessage* hello = dbus_message_new_method_call("org.freedesktop.DBus", "/org/freedesktop/DBus",
                                                     "org.freedesktop.DBus", "Hello");
-  DBusMessage* reply =
-      dbus_connection_send_with_reply_and_block(connection, hello, kAnswerMilliseconds, nullptr);
+  dbus_connection_send(connection, hello, nullptr);
   dbus_message_unref(hello);
-  const char* name = nullptr;
-  const bool registered =
-      reply != nullptr &&
-      dbus_message_get_args(reply, nullptr, DBUS_TYPE_STRING, &name, DBUS_TYPE_INVALID) &&
-      dbus_bus_set_unique_name(connection, name);
-  if (reply != nullptr) {
-    dbus_message_unref(reply);
-  }
-  return registered;
 }
 
 // Connects, hears changes from then on, and asks for every followed key; runs in the thread.
@@ -73,10 +63,7 @@ std::optional<Answer> Ask() {
     return std::nullopt;
   }
   dbus_connection_set_exit_on_disconnect(connection, FALSE);
-  if (!Register(connection)) {
-    Close(connection);
-    return std::nullopt;
-  }
+  SayHello(connection);
   // Sent before the question, so that no change falls between the answer and the first heard.
   dbus_bus_add_match(connection,
                      "type='signal',sender='org.freedesktop.portal.Desktop',"
