@@ -225,13 +225,6 @@ void StartReadingPortal() {
   reading.thread = std::thread(std::move(ask));
 }
 
-const PortalValues* PortalAnswerByNow() {
-  if (!reading.Arrived(reading.asked + kFirstFrameWait) || !reading.answer) {
-    return nullptr;
-  }
-  return &reading.answer->values;
-}
-
 std::unique_ptr<SettingsSource> PortalSettings() {
   auto portal = std::make_unique<Portal>();
   if (!reading.Arrived(reading.asked + kFirstFrameWait)) {

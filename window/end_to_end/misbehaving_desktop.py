@@ -176,15 +176,14 @@ class PortalAnswers(Checks, unittest.TestCase):
                 self.assertNotEqual(self.background(p), WHITE, "High Contrast taken")
                 self.check_answers(p)
 
-    def test_text_scales_outside_gsettings_range_are_its_default(self):
-        """GSettings takes 0.5 to 3 only; the same value through the portal gives the same
-        window. Qt scales for the text only on Wayland; on X11 it comes as Xft.dpi."""
-        for factor, scale in (("1.5", 1.5), ("10.0", 1), ("50.0", 1), ("95.0", 1),
-                              ("inf", 1), ("nan", 1), ("-1.0", 1)):
+    def test_the_portal_s_text_scale_is_not_taken(self):
+        """GNOME's text scale is read from GSettings on GNOME before the application, as GNOME's
+        portal serves it from there too, so that the portal's answer need not be waited for."""
+        for factor in ("1.5", "10.0", "95.0", "inf", "nan", "-1.0"):
             with self.subTest(factor=factor), launch_all(
                     (OwnPortal, (answer({INTERFACE: {"text-scaling-factor": factor}}),), {}),
                     program()) as (portal, p):
-                self.check_size(p, scale if ON == "sway" else 1)
+                self.check_size(p, 1)
                 self.check_answers(p)
 
     def test_a_late_answer_is_followed_and_one_never_sent_is_not_waited_for(self):
