@@ -92,6 +92,14 @@ class Session:
     def remove(self, name):
         os.remove(os.path.join(self.env["XDG_CONFIG_HOME"], name))
 
+    def portal_answer(self, schema):
+        """All the portal sends of the schema."""
+        bus = Gio.bus_get_sync(Gio.BusType.SESSION)
+        return bus.call_sync("org.freedesktop.portal.Desktop", "/org/freedesktop/portal/desktop",
+                             "org.freedesktop.portal.Settings", "ReadAll",
+                             GLib.Variant("(as)", ([schema],)), None, Gio.DBusCallFlags.NONE,
+                             int(DEADLINE * 1000), None).unpack()
+
     def start_portal(self, schema="org.gnome.desktop.interface"):
         """The settings portal, running before the program starts, as on the session's desktop;
         its value of the schema's color-scheme."""
@@ -316,12 +324,13 @@ class KdePortal(unittest.TestCase):
         # Before anything starts the portal: KDE's backend reads the scheme as it starts.
         SESSION.write("kdeglobals", KDE_DARK_AT_14_POINTS)
         self.addCleanup(SESSION.remove, "kdeglobals")
+        scheme = SESSION.start_portal("org.freedesktop.appearance")
+        self.assertEqual(scheme, 1, "KDE's portal asks for no dark style: "
+                         f"{SESSION.portal_answer('org.freedesktop.appearance')}")
         tests = LowVision("test_larger_text")
         LowVision.setUpClass()
         self.addCleanup(LowVision.doClassCleanups)
         self.addCleanup(tests.doCleanups)
-        self.assertEqual(SESSION.start_portal("org.freedesktop.appearance"), 1,
-                         "KDE's portal asks for no dark style")
         tests.start(1.4, variables={"KDE_SESSION_VERSION": ""})
         tests.check_look(dark=True, text=4.5, edges=1)
         tests.check_working()
