@@ -27,6 +27,7 @@ from accessible_program import DEADLINE, launch, run, wait_for
 from drivers import GnomeProgram, X11Program
 from layout import BACKGROUND_POINT, LAYOUT, WINDOW_SIZE, centre, right_arrow
 from pictures import check_scaled_window, swatch_origin
+from session_portal import end_session_portal
 
 DESKTOP = SESSION = None
 DARK = "dark"
@@ -324,6 +325,8 @@ class KdePortal(unittest.TestCase):
         # Before anything starts the portal: KDE's backend reads the scheme as it starts.
         SESSION.write("kdeglobals", KDE_DARK_AT_14_POINTS)
         self.addCleanup(SESSION.remove, "kdeglobals")
+        # One started before the session named its desktop would have chosen another backend.
+        end_session_portal()
         scheme = SESSION.start_portal("org.freedesktop.appearance")
         self.assertEqual(scheme, 1, "KDE's portal asks for no dark style: "
                          f"{SESSION.portal_answer('org.freedesktop.appearance')}")

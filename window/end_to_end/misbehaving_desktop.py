@@ -22,9 +22,10 @@ import pyatspi
 from gi.repository import Gio, GLib
 
 from accessible_program import DEADLINE, launch, run, wait_for
-from helpers import Helper
 from drivers import SwayProgram, X11Program
+from helpers import Helper
 from layout import BACKGROUND_POINT, WINDOW_SIZE, right_arrow
+from session_portal import end_session_portal, owner_pid
 
 ON = None  # "x11" or "sway", from the command line
 OWN_PORTAL = os.path.join(os.path.dirname(os.path.abspath(__file__)), "own_portal.py")
@@ -51,6 +52,7 @@ class OwnPortal:
     as the program is, through launch()."""
 
     def __init__(self, body, delay=0):
+        end_session_portal()
         self.helper = Helper("own_portal", ["/usr/bin/python3", OWN_PORTAL, body, str(delay)])
         self.pid = self.helper.pid
 
@@ -58,14 +60,7 @@ class OwnPortal:
         wait_for(self._owns_the_name, "the test's own portal on the bus")
 
     def _owns_the_name(self):
-        try:
-            owner = bus().call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus",
-                                    "org.freedesktop.DBus", "GetConnectionUnixProcessID",
-                                    GLib.Variant("(s)", (PORTAL[0],)), None,
-                                    Gio.DBusCallFlags.NONE, int(DEADLINE * 1000), None)
-        except GLib.Error:
-            return False
-        return owner.unpack()[0] == self.pid
+        return owner_pid() == self.pid
 
     def call(self, method, arguments, signature, timeout=DEADLINE):
         return bus().call_sync(PORTAL[0], PORTAL[1], "org.colourmixer.OwnPortal", method,
