@@ -29,12 +29,15 @@ FocusRing::FocusRing(QWidget* window) : QObject(window), window_(window) {
 }
 
 void FocusRing::FocusMoved(QWidget* now) {
+  // One pixel more than the ring: at a fractional scale its outer edge falls within a device
+  // pixel, which a repaint of the ring alone can leave to the compositor's old picture.
+  constexpr int kMargin = 1;
   if (focused_ != nullptr) {
-    window_->update(Around(focused_));
+    window_->update(Around(focused_).adjusted(-kMargin, -kMargin, kMargin, kMargin));
   }
   focused_ = now != nullptr && now->parentWidget() == window_ ? now : nullptr;
   if (focused_ != nullptr) {
-    window_->update(Around(focused_));
+    window_->update(Around(focused_).adjusted(-kMargin, -kMargin, kMargin, kMargin));
   }
 }
 

@@ -86,10 +86,7 @@ class PortalAnswerTest : public QObject {
                         const QVariant& taken) {
       QTest::newRow(name) << QByteArray(schema) << QByteArray(key) << QByteArray(value) << taken;
     };
-    row("a text scale", kInterface, "text-scaling-factor", "1.5", 1.5);
-    row("a text scale as text", kInterface, "text-scaling-factor", "'2.5'", QVariant());
-    row("a text scale as a whole number", kInterface, "text-scaling-factor", "2", QVariant());
-    row("a text scale in a variant in a variant", kInterface, "text-scaling-factor", "<1.5>",
+    row("the text scale, which GSettings alone gives", kInterface, "text-scaling-factor", "1.5",
         QVariant());
     row("high contrast", kA11y, "high-contrast", "true", true);
     row("high contrast as the text no", kA11y, "high-contrast", "'no'", QVariant());
