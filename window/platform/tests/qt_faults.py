@@ -128,11 +128,11 @@ class OnSway(unittest.TestCase):
         smaller = re.compile(r"xdg_toplevel[@#]\d+\.configure\((\d+), (\d+),")
 
         def taken():
-            """The window's geometry in answer to the first configure below its size since it
-            has had its title bar."""
+            """The window's geometry in answer to the tile's configure, lower than the window
+            even without its title bar."""
             log = window.output()
             configure = next((found for found in smaller.finditer(log, framed.end())
-                              if 0 < int(found.group(2)) < whole[1]), None)
+                              if 0 < int(found.group(2)) < BARE_SIZE[1]), None)
             answer = configure and geometry.search(log, configure.end())
             return answer and tuple(int(n) for n in answer.groups())
         size = wait_for(taken, "the window's answer to a size below its least")
