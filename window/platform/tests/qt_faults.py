@@ -37,14 +37,16 @@ def bare_window(test, **variables):
     return helpers.start(test.addCleanup, "bare_window", [BARE_WINDOW], env=env)
 
 
-def expect_fault(test, seen, guard):
-    """Qt shows the fault exactly where the build has the guard's real file."""
+def expect_fault(test, seen, guard, shown=""):
+    """Qt shows the fault exactly where the build has the guard's real file; shown says what
+    was seen instead."""
+    shown = f" ({shown})" if shown else ""
     if seen and guard not in GUARDS:
         test.fail(f"Qt has the fault that {guard} guards against, but the build has its no-op "
-                  "twin: build the guard on this Qt")
+                  f"twin: build the guard on this Qt{shown}")
     if not seen and guard in GUARDS:
         test.fail(f"Qt no longer has the fault that {guard} guards against: build its no-op twin "
-                  "from this Qt on")
+                  f"from this Qt on{shown}")
 
 
 class OnX11(unittest.TestCase):
@@ -134,9 +136,10 @@ class OnSway(unittest.TestCase):
             configure = next((found for found in smaller.finditer(log, framed.end())
                               if 0 < int(found.group(2)) < BARE_SIZE[1]), None)
             answer = configure and geometry.search(log, configure.end())
-            return answer and tuple(int(n) for n in answer.groups())
-        size = wait_for(taken, "the window's answer to a size below its least")
-        expect_fault(self, size < whole, "wayland_least_size_guard")
+            return answer and (configure.group(0), tuple(int(n) for n in answer.groups()))
+        configure, size = wait_for(taken, "the window's answer to a size below its least")
+        expect_fault(self, size < whole, "wayland_least_size_guard",
+                     f"the window of {whole} with its title bar answered {configure} with {size}")
 
     def test_two_threads_read_the_display_connection(self):
         """Qt's Wayland plugin reads the display connection in two threads of its own, the race
