@@ -164,14 +164,16 @@ class OnWeston(unittest.TestCase):
         view = wait_for(lambda: weston_view(window.pid), "the window in weston")
         weston_click(weston_title_bar_point(view, "maximise"))
         # A press on the bar clear of its buttons moves the window: once Qt has asked that, it
-        # has handled the click before it.
+        # has handled the click before it. A window maximised is no longer there to be pressed.
         weston_click(weston_title_bar_point(view))
+        maximise = re.compile(r"xdg_toplevel[@#]\d+\.set_maximized\(\)")
         move = re.compile(r"xdg_toplevel[@#]\d+\.move\(")
-        log = wait_for(lambda: move.search(window.output()) and window.output(),
-                       "the window asked to move by its title bar")
-        maximised = re.search(r"xdg_toplevel[@#]\d+\.set_maximized\(\)",
-                              log[:move.search(log).start()])
-        expect_fault(self, maximised is not None, "wayland_maximise_guard")
+        log = wait_for(lambda: (maximise.search(window.output()) or
+                                move.search(window.output())) and window.output(),
+                       "the window asked to maximise or to move by its title bar")
+        asked = maximise.search(log)
+        expect_fault(self, asked is not None and not move.search(log, 0, asked.start()),
+                     "wayland_maximise_guard")
 
     def test_qt_leaves_its_frame_out_of_the_window_s_sizes(self):
         window = bare_window(self, WAYLAND_DEBUG="client")
