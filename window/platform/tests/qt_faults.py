@@ -138,7 +138,7 @@ class OnSway(unittest.TestCase):
             answer = configure and geometry.search(log, configure.end())
             return answer and (configure.group(0), tuple(int(n) for n in answer.groups()))
         configure, size = wait_for(taken, "the window's answer to a size below its least")
-        expect_fault(self, size < whole, "wayland_least_size_guard",
+        expect_fault(self, size[0] < whole[0] or size[1] < whole[1], "wayland_least_size_guard",
                      f"the window of {whole} with its title bar answered {configure} with {size}")
 
     def test_two_threads_read_the_display_connection(self):
