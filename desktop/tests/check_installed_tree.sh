@@ -9,13 +9,32 @@ version=$3
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 
-DESTDIR=$root cmake --install "$build" --prefix /usr >/dev/null
-prefix=$root/usr
+# A prefix other than the configured one, as a user's ~/.local install has it.
+home_prefix=/home/someone/.local
+DESTDIR=$root cmake --install "$build" --prefix "$home_prefix" --strip >/dev/null
+prefix=$root$home_prefix
 mapfile -t expected < <(installed_files "$id")
 for file in "${expected[@]}"; do
   [ -f "$prefix/$file" ] || { echo "missing from the installed tree: $file" >&2; exit 1; }
 done
 [ -x "$prefix/bin/colour-mixer" ] || { echo "bin/colour-mixer is not executable" >&2; exit 1; }
+if readelf -S "$prefix/bin/colour-mixer" | grep -qE '\.(symtab|debug_info) '; then
+  echo "bin/colour-mixer is not stripped though installed with --strip" >&2
+  exit 1
+fi
+# Each PNG icon has the size its folder names: PNG's header holds the width and the height.
+for png in "$prefix"/share/icons/hicolor/*x*/apps/"$id.png"; do
+  size=${png#"$prefix/share/icons/hicolor/"}
+  size=${size%%/*}
+  read -r width height < <(od -An -tu1 -j16 -N8 "$png" |
+    awk '{print $1*16777216 + $2*65536 + $3*256 + $4, $5*16777216 + $6*65536 + $7*256 + $8}')
+  [ "${width}x$height" = "$size" ] || { echo "$png is ${width}x$height" >&2; exit 1; }
+done
+# The entry starts the program by the path it was installed to, which a desktop finds without
+# the prefix's bin/ on PATH.
+exec_line=$(grep '^Exec=' "$prefix/share/applications/$id.desktop")
+[ "$exec_line" = "Exec=$home_prefix/bin/colour-mixer" ] ||
+  { echo "the desktop entry has $exec_line, not the installed program's path" >&2; exit 1; }
 actual=$(cd "$prefix" && find . -type f | sed 's|^\./||' | sort)
 wanted=$(printf '%s\n' "${expected[@]}" | sort)
 [ "$actual" = "$wanted" ] || { printf 'unexpected installed files:\n%s\n' "$actual" >&2; exit 1; }

@@ -6,6 +6,7 @@ installed_files() {
     "share/applications/$1.desktop" \
     "share/metainfo/$1.metainfo.xml" \
     "share/icons/hicolor/scalable/apps/$1.svg" \
+    "share/icons/hicolor/"{16x16,24x24,32x32,48x48,64x64}"/apps/$1.png" \
     share/doc/colour-mixer/copyright \
     share/doc/colour-mixer/changelog.gz \
     share/man/man1/colour-mixer.1.gz \

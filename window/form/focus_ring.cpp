@@ -10,13 +10,11 @@
 
 namespace {
 
-constexpr double kLeastContrast = 3.0;
-
 // The palette's highlight where it stands out enough from the window, as in most palettes; the
 // window's text colour, which always does, where it is too pale or too dark for that.
 QColor RingColour(const QPalette& palette) {
   const QColor highlight = palette.color(QPalette::Highlight);
-  if (Contrast(ToRgb(highlight), ToRgb(palette.color(QPalette::Window))) >= kLeastContrast) {
+  if (Contrast(ToRgb(highlight), ToRgb(palette.color(QPalette::Window))) >= kLeastControlContrast) {
     return highlight;
   }
   return palette.color(QPalette::WindowText);

@@ -1,15 +1,19 @@
 #include "window/look/text_scale.h"
 
-#include <private/qhighdpiscaling_p.h>
-#include <QGuiApplication>
+#include <QByteArray>
+#include <QtGlobal>
 
+#include <algorithm>
+
+#include "window/desktop/desktop_text_scale.h"
 #include "window/desktop/kde_text_size.h"
-#include "window/desktop/settings_source.h"
 
 namespace {
 
+constexpr char kScaleFactor[] = "QT_SCALE_FACTOR";
+
 bool UserScales() {
-  for (const char* name : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI"}) {
+  for (const char* name : {kScaleFactor, "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI"}) {
     if (!qEnvironmentVariableIsEmpty(name)) {
       return true;
     }
@@ -17,28 +21,19 @@ bool UserScales() {
   return false;
 }
 
-double GnomeTextScale(const SettingsSource* settings) {
-  if (settings == nullptr) {
-    return 1;
-  }
-  bool ok = false;
-  const double factor = settings
-                            ->Value(QStringLiteral("org.gnome.desktop.interface"),
-                                    QStringLiteral("text-scaling-factor"))
-                            .toDouble(&ok);
-  return ok && factor > 0 ? factor : 1;
-}
-
 }  // namespace
 
-void ScaleAsDesktopTextIs(const SettingsSource* settings) {
-  if (UserScales()) {
-    return;
+double TextScale(double gnome_text_scale, bool wayland) {
+  const double factor = (wayland ? gnome_text_scale : 1) * KdeTextSize(wayland);
+  return factor > 1 ? std::min(factor, kLargestTextScale) : 1;
+}
+
+double ScaleWindowsBy(double factor) {
+  if (!UserScales() && factor != 1) {
+    qputenv(kScaleFactor, QByteArray::number(factor));
   }
-  const bool wayland = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
-  const double factor = (wayland ? GnomeTextScale(settings) : 1) * KdeTextSize(wayland);
-  // Qt's own global factor, as QT_SCALE_FACTOR sets it, applied now rather than read at start.
-  if (factor > 1 && factor <= 100) {
-    QHighDpiScaling::setGlobalFactor(factor);
-  }
+  // Read as Qt reads it; what is set is a usable factor (see DropUnusableScaleSettings).
+  bool ok = false;
+  const double applied = qgetenv(kScaleFactor).toDouble(&ok);
+  return ok ? applied : 1;
 }

@@ -63,6 +63,19 @@ class OnX11(unittest.TestCase):
                   if app.get_toolkit_name() != "Qt"]
         expect_fault(self, others == ["gtk"], "gtk_accessible_twin")
 
+    def test_an_insertion_takes_characters_it_never_carried(self):
+        window = bare_window(self, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        pid = window.pid
+        def box():
+            for app in pyatspi.Registry.getDesktop(0):
+                if app is not None and app.get_process_id() == pid:
+                    return pyatspi.findDescendant(app, lambda n: n.getRole() == pyatspi.ROLE_TEXT)
+            return None
+        found = wait_for(box, "the bare window's line edit on the accessibility bus")
+        # One character sent, and a length of 300 claimed for it.
+        found.queryEditableText().insertText(0, "1", 300)
+        expect_fault(self, found.queryText().characterCount > len("10"), "atspi_unchecked_calls")
+
 
 def sway_screen():
     """sway's whole screen, as the pixels of a PPM picture."""
