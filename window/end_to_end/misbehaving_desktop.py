@@ -13,7 +13,6 @@ Usage:
 import contextlib
 import json
 import os
-import subprocess
 import sys
 import tempfile
 import unittest
@@ -22,6 +21,7 @@ import pyatspi
 from gi.repository import Gio, GLib
 
 from accessible_program import DEADLINE, launch, run, wait_for
+from helpers import Helper
 from drivers import SwayProgram, X11Program
 from layout import BACKGROUND_POINT, WINDOW_SIZE, right_arrow
 
@@ -46,21 +46,17 @@ def bus():
 
 
 class OwnPortal:
-    """own_portal.py on the session bus, ready once it owns the portal's name; started and stopped
-    as the program is, through launch()."""
+    """own_portal.py on the session bus, ready once it owns the portal's name; started through
+    the harness's launcher and stopped as the program is, through launch()."""
 
     def __init__(self, body, delay=0):
-        self.log = tempfile.TemporaryFile("w+")
-        self.process = subprocess.Popen(["/usr/bin/python3", OWN_PORTAL, body, str(delay)],
-                                        stdout=self.log, stderr=subprocess.STDOUT, text=True)
+        self.helper = Helper("own_portal", ["/usr/bin/python3", OWN_PORTAL, body, str(delay)])
+        self.process = self.helper.process
 
     def wait_ready(self):
         wait_for(self._owns_the_name, "the test's own portal on the bus")
 
     def _owns_the_name(self):
-        if self.process.poll() is not None:
-            self.log.seek(0)
-            raise AssertionError(f"the test's own portal ended: {self.log.read()}")
         try:
             owner = bus().call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus",
                                     "org.freedesktop.DBus", "GetConnectionUnixProcessID",
@@ -84,10 +80,7 @@ class OwnPortal:
         return self.call("Answered", None, None)[0]
 
     def stop(self):
-        if self.process.poll() is None:
-            self.process.kill()
-        self.process.wait(timeout=DEADLINE)
-        self.log.close()
+        self.helper.stop()
 
 
 @contextlib.contextmanager
@@ -252,12 +245,10 @@ class TextSizes(Checks, unittest.TestCase):
                 file.write(text)
         if files:
             variables = dict(variables, XDG_CONFIG_HOME=folder, XDG_CURRENT_DESKTOP="KDE")
-        with tempfile.TemporaryFile("w+") as errors, launch_all(
-                program(variables, stderr=errors)) as (p,):
+        with launch_all(program(variables)) as (p,):
             self.check_size(p, scale)
             self.check_answers(p)
-            errors.seek(0)
-            said = errors.read().splitlines()
+            said = p.printed().splitlines()
         if named:
             self.assertEqual(len(said), 1, said)
             self.assertTrue(said[0].startswith("colour-mixer: the window at ") and named in said[0],
