@@ -324,6 +324,9 @@ class GnomeProgram(AccessibleProgram):
     def wait_ready(self):
         super().wait_ready()
         self.window = self.shell.shown(self.pid)
+        # Shown is not yet given the input: on a busy machine a click can come before the shell
+        # has made the window active.
+        wait_for(self.active, "the window active")
 
     def find_client_area(self, scale):
         """Where the client area is in the frame, found from where the swatch is at the window's
