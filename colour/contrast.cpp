@@ -44,5 +44,5 @@ Rgb DeepEdge(const Rgb& background) {
 }
 
 Rgb Edge(const Rgb& background) {
-  return Towards(background, 3.0);
+  return Towards(background, kLeastControlContrast);
 }

@@ -1,7 +1,7 @@
 """What the end-to-end tests share on every display server: waits with a deadline, the tools they
 run, and one run of the program, as a user starts it or with its controls read as assistive
 technology reads them over the accessibility bus (AT-SPI). The program is the one CTest names in
-COLOUR_MIXER_PROGRAM."""
+COLOUR_MIXER_PROGRAM; it is started, as every process beside a test, by helpers.py."""
 import contextlib
 import os
 import subprocess
@@ -10,9 +10,8 @@ import time
 import pyatspi
 from gi.repository import GLib
 
+from helpers import DEADLINE, Helper, check_running
 from layout import LAYOUT, SWATCH_CENTRE
-
-DEADLINE = 20.0
 
 
 def _program():
@@ -44,7 +43,8 @@ def wait_for(condition, what, deadline=DEADLINE, what_was=None):
     """The first true value condition() returns, delivering the accessibility events that have come
     between tries. A call the accessibility tree fails while it is mid-update (an object going or
     not there yet) is tried again, and the last such failure is told with the timeout; any other
-    error ends the wait as itself. what_was(), where given, tells with the timeout what there was
+    error ends the wait as itself. The wait fails at once when a process the test started has
+    ended unasked (helpers.py). what_was(), where given, tells with the timeout what there was
     instead."""
     end = time.monotonic() + deadline
     context = GLib.MainContext.default()
@@ -60,6 +60,7 @@ def wait_for(condition, what, deadline=DEADLINE, what_was=None):
             value, failure = None, error
         if value:
             return value
+        check_running(what)
         if time.monotonic() > end:
             told = f"; the accessibility tree's last error: {failure}" if failure else ""
             told += f"; there was {what_was()}" if what_was else ""
@@ -69,9 +70,18 @@ def wait_for(condition, what, deadline=DEADLINE, what_was=None):
 
 
 def run(*args, text=True, timeout=DEADLINE, **kwargs):
-    """What a tool prints, as text unless asked for bytes; a tool that hangs fails the test."""
-    return subprocess.run(args, check=True, capture_output=True, text=text, timeout=timeout,
-                          **kwargs).stdout
+    """What a short-lived tool prints, as text unless asked for bytes; a tool that hangs or fails
+    fails the test, saying what it printed on its error output."""
+    try:
+        return subprocess.run(args, check=True, capture_output=True, text=text, timeout=timeout,
+                              **kwargs).stdout
+    except subprocess.CalledProcessError as error:
+        errors = error.stderr if text else error.stderr.decode(errors="replace")
+        raise AssertionError(f"{args[0]} ended with status {error.returncode}: "
+                             f"{errors.strip()}") from None
+    except subprocess.TimeoutExpired:
+        raise AssertionError(f"{' '.join(map(str, args))[:200]} still running after "
+                             f"{timeout:g} s") from None
 
 
 @contextlib.contextmanager
@@ -89,35 +99,35 @@ def launch(kind, *args, **options):
 
 class Run:
     """One run of colour-mixer as a user starts it: in a language, on the platform Qt chooses or the
-    one named, with variables added to its environment and no accessibility forced on."""
+    one named, with variables added to its environment and no accessibility forced on. What it
+    prints goes to its log."""
 
-    def __init__(self, *args, language=ENGLISH, platform=None, variables=None, stdout=None,
-                 stderr=subprocess.DEVNULL):
+    def __init__(self, *args, language=ENGLISH, platform=None, variables=None):
         env = {name: value for name, value in os.environ.items() if name not in (
             "LANGUAGE", "QT_QPA_PLATFORM", "QT_ACCESSIBILITY", "QT_LINUX_ACCESSIBILITY_ALWAYS_ON")}
         env.update(LANG=language, LC_ALL=language, **(variables or {}))
         if platform:
             env["QT_QPA_PLATFORM"] = platform
-        self.process = subprocess.Popen([PROGRAM, *args], env=env, stdout=stdout, stderr=stderr,
-                                        text=True)
+        self.helper = Helper(os.path.basename(PROGRAM), [PROGRAM, *args], env=env)
+        self.process = self.helper.process
         self.pid = self.process.pid
 
     def wait_ready(self):
         """Waits until the program can be used; a plain run is used as it starts."""
 
     def wait_exit(self):
-        return self.process.wait(timeout=DEADLINE)
+        return self.helper.wait_exit()
+
+    def printed(self):
+        """What the program has printed so far, on its output and error output."""
+        return self.helper.output()
 
     def end(self):
-        """The exit status and all the program printed to the pipes it was given, once it has
-        ended."""
-        printed, errors = self.process.communicate(timeout=DEADLINE)
-        return self.process.returncode, (printed or "") + (errors or "")
+        """The exit status and all the program printed, once it has ended."""
+        return self.wait_exit(), self.printed()
 
     def stop(self):
-        if self.process.poll() is None:
-            self.process.kill()
-        self.process.communicate(timeout=DEADLINE)
+        self.helper.stop()
 
 
 class AccessibleProgram(Run):
@@ -171,10 +181,17 @@ class AccessibleProgram(Run):
         box = self.control(name).queryComponent().getExtents(pyatspi.WINDOW_COORDS)
         return (box.x, box.y, box.width, box.height)
 
+    def active(self):
+        """Whether the main window is the active one, as Qt tells assistive technology."""
+        frame = next((child for child in self.app if child.name == "Form1"), None)
+        return frame is not None and frame.getState().contains(pyatspi.STATE_ACTIVE)
+
     def focus(self, name):
         self.control(name).queryComponent().grabFocus()
         wait_for(lambda: self.control(name).getState().contains(pyatspi.STATE_FOCUSED),
-                 f"the focus on {name}")
+                 f"the focus on {name}", what_was=lambda: "the focus on " + (", ".join(
+                     other for other in self.names
+                     if self.control(other).getState().contains(pyatspi.STATE_FOCUSED)) or "none"))
 
     def message(self, words):
         """The window and text of the message that contains the words, once it is shown and has
@@ -186,11 +203,12 @@ class AccessibleProgram(Run):
         return None
 
     def wait_text(self, box, expected):
-        wait_for(lambda: self.text(box) == expected, f"{expected!r} in {box}")
+        wait_for(lambda: self.text(box) == expected, f"{expected!r} in {box}",
+                 what_was=lambda: repr(self.text(box)))
 
     def swatch(self):
         """The swatch's colour on the screen, through the display server's pixel(point)."""
         return self.pixel(SWATCH_CENTRE)
 
     def wait_swatch(self, expected):
-        wait_for(lambda: self.swatch() == expected, f"swatch {expected}")
+        wait_for(lambda: self.swatch() == expected, f"swatch {expected}", what_was=self.swatch)

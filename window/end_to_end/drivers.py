@@ -12,11 +12,12 @@ import subprocess
 
 import pyatspi
 
+import helpers
 from accessible_program import DEADLINE, AccessibleProgram, run, wait_for
 from gnome_shell import OUTSIDE_WINDOWS, gnome_shell
-from layout import (BUTTON_FROM_RIGHT, COMMAND1_CENTRE, FRAME_SIDE, TITLE_BAR, centre,
-                    right_arrow)
-from pictures import Image
+from layout import (BUTTON_FROM_RIGHT, COMMAND1_CENTRE, FRAME_SIDE, LAYOUT, TITLE_BAR,
+                    WINDOW_SIZE, centre, right_arrow)
+from pictures import Image, swatch_origin
 
 
 def screen_pixel(x, y):
@@ -73,12 +74,18 @@ class X11Program(AccessibleProgram):
                    f"{width}x{height}+{self.origin[0] + left}+{self.origin[1] + top}", "-depth",
                    "8", "rgb:-", text=False)
 
+    def picture(self):
+        """The window's client area as the screen shows it."""
+        return Image(run("import", "-window", self.window, "-depth", "8", "ppm:-", text=False))
+
+    # Pointer moves are made against the window itself: a window manager such as KWin may still
+    # place the window after it was first seen.
     def move_to(self, point):
-        run("xdotool", "mousemove", str(self.origin[0] + point[0]), str(self.origin[1] + point[1]))
+        run("xdotool", "mousemove", "--window", self.window, str(point[0]), str(point[1]))
 
     def click(self, point):
-        run("xdotool", "mousemove", str(self.origin[0] + point[0]),
-            str(self.origin[1] + point[1]), "click", "1")
+        run("xdotool", "mousemove", "--window", self.window, str(point[0]), str(point[1]),
+            "click", "1")
 
     def type_into(self, box, text):
         self.click(centre(box))
@@ -137,13 +144,7 @@ def sway_scale():
 def _hold_sway_keyboard():
     """One wtype keeps the seat's keyboard for the whole test run, from before the first program:
     a seat that gains a keyboard only with each wtype loses the first keys of each."""
-    holder = subprocess.Popen(["wtype", "-s", "3600000", "--", ""])  # an hour at most
-
-    def release():
-        holder.kill()
-        holder.wait(timeout=DEADLINE)
-
-    atexit.register(release)
+    helpers.start(atexit.register, "wtype", ["wtype", "-s", "3600000", "--", ""])  # an hour at most
 
 
 def wtype_keys(*names):
@@ -168,6 +169,20 @@ class SwayProgram(AccessibleProgram):
     def wait_ready(self):
         super().wait_ready()
         wait_for(lambda: sway_window(self.pid), "the window in sway's tree")
+        if sway_scale() % 1:
+            self.place_on_whole_pixels()
+
+    def place_on_whole_pixels(self):
+        """Moves the window so that its client area starts on a whole pixel of the screen, a
+        multiple of 4 logical pixels from the corner at the fractional scales 1.25 and 1.5: sway
+        centres a window on a fractional pixel there, and blends the columns at its edges."""
+        run("swaymsg", f"[pid={self.pid}] move position 0 0")
+        x, y, _, _ = wait_for(lambda: (area := sway_client_area(self.pid)) and
+                              sway_window(self.pid)["rect"]["x"] < 8 and area,
+                              "the window at the screen's corner")
+        run("swaymsg", f"[pid={self.pid}] move position {-x % 4} {-y % 4}")
+        wait_for(lambda: all(at % 4 == 0 for at in sway_client_area(self.pid)[:2]),
+                 "the window on whole pixels", what_was=lambda: sway_client_area(self.pid))
 
     def window_size(self):
         geometry = sway_window(self.pid)["geometry"]
@@ -299,11 +314,27 @@ class GnomeProgram(AccessibleProgram):
     def __init__(self, *args, **options):
         self.shell = gnome_shell()
         self.shell.pointer(OUTSIDE_WINDOWS)  # no window of the program appears under it
+        self.client = None
         super().__init__(*args, **options)
 
     def wait_ready(self):
         super().wait_ready()
         self.window = self.shell.shown(self.pid)
+
+    def find_client_area(self, scale):
+        """Where the client area is in the frame, found from where the swatch is at the window's
+        scale: Qt's title bar, edges and shadow differ between Qt's releases and desktops, and
+        grow with the text size."""
+        x, y, width, height = self.shell.window(self.pid)["frame"]
+        swatch = wait_for(lambda: swatch_origin(self.shell.picture((x, y, width, height)), scale),
+                          "the swatch at the window's scale")
+        left, top = (round(swatch[0] - LAYOUT["Picture1"][0] * scale),
+                     round(swatch[1] - LAYOUT["Picture1"][1] * scale))
+        size = tuple(round(side * scale) for side in WINDOW_SIZE)
+        if left < 0 or top < 0 or left + size[0] > width or top + size[1] > height:
+            raise AssertionError(f"a client area of {size} at {left},{top} in a frame of "
+                                 f"{width}x{height}: the window is cut off")
+        self.client = (left, top, *size)
 
     def stop(self):
         try:
@@ -312,10 +343,22 @@ class GnomeProgram(AccessibleProgram):
             super().stop()
 
     def screen_point(self, point):
-        return on_screen(self.shell.window(self.pid), point)
+        window = self.shell.window(self.pid)
+        if not self.client:
+            return on_screen(window, point)
+        x, y, _, _ = window["frame"]
+        return (x + self.client[0] + point[0], y + self.client[1] + point[1])
+
+    def picture(self):
+        """The window's client area as the screen shows it, where find_client_area() found it."""
+        x, y = self.screen_point((0, 0))
+        return self.shell.picture((x, y, *self.client[2:]))
+
+    def click(self, point):
+        self.shell.click(self.screen_point(point))
 
     def click_control(self, name):
-        self.shell.click(self.screen_point(centre(name)))
+        self.click(centre(name))
 
     def window_size(self):
         _, _, width, height = self.shell.window(self.pid)["frame"]

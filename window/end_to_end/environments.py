@@ -24,10 +24,9 @@ WITH_XVFB = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, 
 
 @contextlib.contextmanager
 def running(settings, platform="xcb"):
-    """The program with settings added to its environment, and a way to read its standard error."""
-    with tempfile.TemporaryFile("w+") as errors, launch(
-            X11Program, platform=platform, variables=settings, stderr=errors) as p:
-        yield p, lambda: (errors.seek(0), errors.read())[1]
+    """The program with settings added to its environment, and a way to read what it printed."""
+    with launch(X11Program, platform=platform, variables=settings) as p:
+        yield p, p.printed
 
 
 def check_window_works(test, p, scale=1):

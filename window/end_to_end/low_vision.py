@@ -12,8 +12,8 @@ Usage:
   tools/with-xvfb dbus-run-session -- low_vision.py kwin
 """
 import os
+import re
 import shutil
-import subprocess
 import sys
 import tempfile
 import unittest
@@ -21,11 +21,11 @@ import unittest
 import pyatspi
 from gi.repository import Gio, GLib
 
-from accessible_program import DEADLINE, AccessibleProgram, launch, run, wait_for
-from drivers import x11_window
-from gnome_shell import gnome_shell
+import helpers
+from accessible_program import DEADLINE, launch, run, wait_for
+from drivers import GnomeProgram, X11Program
 from layout import BACKGROUND_POINT, LAYOUT, WINDOW_SIZE, centre, right_arrow
-from pictures import Image, check_scaled_window
+from pictures import check_scaled_window, swatch_origin
 
 DESKTOP = SESSION = None
 DARK = "dark"
@@ -63,7 +63,9 @@ class Session:
         self.env = dict(os.environ, XDG_CONFIG_HOME=os.path.join(self.folder, "config"),
                         GSETTINGS_BACKEND="dconf", XDG_CURRENT_DESKTOP=desktop)
         if desktop == "KDE":
-            self.env["KDE_SESSION_VERSION"] = "5"
+            # As a Plasma session of KWin's release sets it: 5 on Debian 12, 6 on Debian 13.
+            version = re.search(r"(\d+)\.\d+", run("kwin_x11", "--version"))
+            self.env["KDE_SESSION_VERSION"] = version.group(1)
         bus = Gio.bus_get_sync(Gio.BusType.SESSION)
         # Before any service starts: dconf's writer keeps the settings where the program reads.
         bus.call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
@@ -97,119 +99,37 @@ class Session:
                       None, Gio.DBusCallFlags.NONE, int(DEADLINE * 1000), None)
 
 
-def swatch_origin(image, scale):
-    """Where the swatch's top left corner is in a picture of the window: the start of its deep
-    top edge, 2 pixels high (at scale 1) and as wide as the swatch, the only such run of one
-    colour."""
-    width = LAYOUT["Picture1"][2] * scale
-    for y in range(image.height - 1):
-        x = 0
-        while x < image.width:
-            colour, start = image.pixel(x, y), x
-            while x < image.width and image.pixel(x, y) == colour:
-                x += 1
-            if abs(x - start - width) <= 1 and image.pixel(start, y + 1) == colour:
-                return (start, y)
-    return None
-
-
-class GnomeShell:
-    """The program's window on GNOME Shell, headless, through the shell's own bus. Qt draws the
-    window's title bar, edges and shadow, which differ between Qt's releases and desktops: the
-    client area is found from where its swatch is."""
-    wayland = True
-
-    def __init__(self):
-        self.shell = gnome_shell()
-        self.pid = self.client = None
-
-    def close(self):
-        pass
-
-    def shown(self, program, scale):
-        """Once the window is shown whole: the frame holds the client area at the scale."""
-        self.shell.pointer((1000, 700))  # not over the window about to be shown
-        self.pid = program.process.pid
-        window = self.shell.shown(self.pid)
-        x, y, width, height = window["frame"]
-        swatch = wait_for(lambda: swatch_origin(self.shell.picture(window["frame"]), scale),
-                          "the swatch at the window's scale")
-        left, top = (round(swatch[0] - LAYOUT["Picture1"][0] * scale),
-                     round(swatch[1] - LAYOUT["Picture1"][1] * scale))
-        size = tuple(round(side * scale) for side in WINDOW_SIZE)
-        if left < 0 or top < 0 or left + size[0] > width or top + size[1] > height:
-            raise AssertionError(f"a client area of {size} at {left},{top} in a frame of "
-                                 f"{width}x{height}: the window is cut off")
-        self.client = (left, top, *size)
-
-    def client_area(self):
-        """The window's client area on the screen."""
-        x, y, _, _ = self.shell.window(self.pid)["frame"]
-        return (x + self.client[0], y + self.client[1], *self.client[2:])
-
-    def picture(self):
-        return self.shell.picture(self.client_area())
-
-    def click(self, point):
-        x, y, _, _ = self.client_area()
-        self.shell.click((x + point[0], y + point[1]))
-
-
-class X11:
-    """The program's window on an X server, its pixels through ImageMagick, its clicks through
-    XTEST."""
-    wayland = False
-
-    def __init__(self):
-        self.window = None
-
-    def close(self):
-        pass
-
-    def shown(self, program, scale):
-        pid = str(program.process.pid)
-        self.window = wait_for(lambda: x11_window(pid), "the window mapped")
-
-    def picture(self):
-        return Image(run("import", "-window", self.window, "-depth", "8", "ppm:-", text=False))
-
-    def click(self, point):
-        run("xdotool", "mousemove", "--window", self.window, str(point[0]), str(point[1]),
-            "click", "1")
-
-
 class LowVision(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        cls.desktop = GnomeShell() if DESKTOP in ("gnome", "gnome-portal") else X11()
         cls.session = SESSION
-        cls.kwin = None
+        cls.wayland = DESKTOP in ("gnome", "gnome-portal")
         if DESKTOP == "kwin":
             # KWin without compositing, as on a plain X server; it reads the test's kdeglobals too.
-            cls.kwin = subprocess.Popen(["kwin_x11"], env=dict(SESSION.env, KWIN_COMPOSE="N"),
-                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            kwin = helpers.start(cls.addClassCleanup, "kwin_x11", ["kwin_x11"],
+                                 env=dict(SESSION.env, KWIN_COMPOSE="N"))
             wait_for(lambda: "window id" in run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK"),
-                     "KWin managing the screen")
-
-    @classmethod
-    def tearDownClass(cls):
-        if cls.kwin:
-            cls.kwin.kill()
-            cls.kwin.wait()
-        cls.desktop.close()
+                     "KWin managing the screen", what_was=kwin.last_lines)
 
     def start(self, scale=1):
-        """The program, once its window is shown and settled."""
-        self.program = self.enterContext(launch(AccessibleProgram))
-        self.desktop.shown(self.program, scale)
+        """The program, once its window is shown, painted and settled."""
+        # The platform Qt chooses: on X11 too, Wayland is tried where WAYLAND_DISPLAY is set.
+        self.program = self.enterContext(launch(GnomeProgram if self.wayland else X11Program,
+                                                platform=None))
+        if self.wayland:
+            self.program.find_client_area(scale)
         self.scale = scale
         wait_for(lambda: self.picture().width == round(WINDOW_SIZE[0] * scale),
-                 f"the window at {scale} times its size")
+                 f"the window at {scale} times its size",
+                 what_was=lambda: f"a window {self.picture().width} pixels wide")
         # Mapped is not yet painted: a window manager may show it black for a moment.
         wait_for(lambda: swatch_origin(self.picture(), scale), "the window painted")
 
     def picture(self):
-        return self.desktop.picture()
+        return self.program.picture()
+
+    def click(self, point):
+        self.program.click(point)
 
     def point(self, point):
         return tuple(round(value * self.scale) for value in point)
@@ -242,43 +162,66 @@ class LowVision(unittest.TestCase):
                 self.assertGreaterEqual(most_contrast(image, side, window, self.scale), edges,
                                         f"the edge of {name} at {side}")
 
+    def ring_points(self, name):
+        """Where the focus ring of a control is looked for: from points along each of its sides,
+        each of the 4 pixels just outside, in the picture's pixels."""
+        left, top, width, height = LAYOUT[name]
+        for along in (0.1, 0.5, 0.9):
+            x, y = left + int(along * width), top + int(along * height)
+            for start, out in (((x, top), (0, -1)), ((x, top + height - 1), (0, 1)),
+                               ((left, y), (-1, 0)), ((left + width - 1, y), (1, 0))):
+                yield start, [self.point((start[0] + distance * out[0],
+                                          start[1] + distance * out[1]))
+                              for distance in range(1, 5)]
+
+    def ring_missing(self, image, name):
+        """The points of a control's sides where no pixel just outside stands out 3:1 from the
+        window."""
+        window = self.background(image)
+        return [start for start, points in self.ring_points(name)
+                if max(contrast(image.pixel(*point), window) for point in points) < 3]
+
+    def focus_shown(self, name):
+        """A picture of the window once it is active and a control given the focus has its focus
+        ring drawn all round: an inactive window draws none, and the picture may come before the
+        paint."""
+        p = self.program
+        p.focus(name)
+        seen = {}
+
+        def shown():
+            seen["active"] = p.active()
+            seen["image"] = self.picture()
+            return seen["active"] and not self.ring_missing(seen["image"], name) and seen["image"]
+        return wait_for(shown, f"the window active and {name}'s focus ring drawn", what_was=lambda:
+                        f"the window {'active' if seen['active'] else 'inactive'}, no ring at "
+                        f"{self.ring_missing(seen['image'], name)}")
+
     def check_focus(self):
         """All round a focused box, bar and Command1, just outside it, the focus stands out at
         least 3:1 from the window and from the same pixels while another control has it."""
-        p = self.program
         for name, elsewhere in FOCUSED.items():
             with self.subTest(focused=name):
-                p.focus(elsewhere)
-                unfocused = self.picture()
-                p.focus(name)
-                wait_for(lambda: self.picture().data != unfocused.data, f"{name} drawn focused")
-                focused = self.picture()
+                unfocused = self.focus_shown(elsewhere)
+                focused = self.focus_shown(name)
                 window = self.background(focused)
-                left, top, width, height = LAYOUT[name]
-                for along in (0.1, 0.5, 0.9):
-                    x, y = left + int(along * width), top + int(along * height)
-                    for start, out in (((x, top), (0, -1)), ((x, top + height - 1), (0, 1)),
-                                       ((left, y), (-1, 0)), ((left + width - 1, y), (1, 0))):
-                        best = 0
-                        for distance in range(1, 5):
-                            point = self.point((start[0] + distance * out[0],
-                                                start[1] + distance * out[1]))
-                            shown = focused.pixel(*point)
-                            best = max(best, min(contrast(shown, unfocused.pixel(*point)),
-                                                 contrast(shown, window)))
-                        self.assertGreaterEqual(best, 3, f"{name}'s focus outside {start}")
+                for start, points in self.ring_points(name):
+                    best = max(min(contrast(focused.pixel(*point), unfocused.pixel(*point)),
+                                   contrast(focused.pixel(*point), window)) for point in points)
+                    self.assertGreaterEqual(best, 3, f"{name}'s focus outside {start}")
 
     def check_working(self):
         """A bar's arrow, typed values and Command1 work, and the swatch shows the mixed colour."""
         p = self.program
         # The shell's pointer may hold the arrow long enough for it to repeat.
-        self.desktop.click(self.point(right_arrow("HScroll1")))
+        self.click(self.point(right_arrow("HScroll1")))
         wait_for(lambda: p.value("HScroll1") > 0 and
-                 p.text("Text1") == str(int(p.value("HScroll1"))), "the bar's step in Text1")
+                 p.text("Text1") == str(int(p.value("HScroll1"))), "the bar's step in Text1",
+                 what_was=lambda: f"the bar at {p.value('HScroll1')}, {p.text('Text1')!r} in Text1")
         for box, value in (("Text1", "255"), ("Text2", "128"), ("Text3", "0")):
             p.control(box).queryEditableText().setTextContents(value)
             p.wait_text(box, value)
-        self.desktop.click(self.point(centre("Command1")))
+        self.click(self.point(centre("Command1")))
         p.wait_text("Text4", "FF8000")
         wait_for(lambda: self.picture().pixel(*self.point(centre("Picture1"))) == (255, 128, 0),
                  "the swatch orange")
@@ -352,17 +295,13 @@ class LowVision(unittest.TestCase):
     def start_xsettings(self):
         """gnome-settings-daemon's XSETTINGS, which hands GNOME's text scaling to X11 programs
         as Xft.dpi; stopped once it has handed back the usual 96."""
-        xsettings = subprocess.Popen(["/usr/libexec/gsd-xsettings"], env=self.session.env,
-                                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-
-        def stop():
-            try:
-                wait_for(lambda: "Xft.dpi:\t96" in run("xrdb", "-query"), "Xft.dpi back at 96")
-            finally:
-                xsettings.kill()
-                xsettings.wait()
-        self.addCleanup(stop)
-        wait_for(lambda: "Xft.dpi:\t144" in run("xrdb", "-query"), "Xft.dpi at 144")
+        helpers.start(self.addCleanup, "gsd-xsettings", ["/usr/libexec/gsd-xsettings"],
+                      env=self.session.env)
+        # Before it stops, which the cleanup above does after this one.
+        self.addCleanup(wait_for, lambda: "Xft.dpi:\t96" in run("xrdb", "-query"),
+                        "Xft.dpi back at 96", what_was=lambda: run("xrdb", "-query"))
+        wait_for(lambda: "Xft.dpi:\t144" in run("xrdb", "-query"), "Xft.dpi at 144",
+                 what_was=lambda: run("xrdb", "-query"))
 
 
 # Breeze Dark's window, view, button and selection colours, and a general font of 14 points.

@@ -36,6 +36,22 @@ class Image:
         return (min(xs), min(ys), max(xs) + 1, max(ys) + 1) if xs else None
 
 
+def swatch_origin(image, scale):
+    """Where the swatch's top left corner is in a picture of the window: the start of its deep
+    top edge, 2 pixels high (at scale 1) and as wide as the swatch, the only such run of one
+    colour."""
+    width = LAYOUT["Picture1"][2] * scale
+    for y in range(image.height - 1):
+        x = 0
+        while x < image.width:
+            colour, start = image.pixel(x, y), x
+            while x < image.width and image.pixel(x, y) == colour:
+                x += 1
+            if abs(x - start - width) <= 1 and image.pixel(start, y + 1) == colour:
+                return (start, y)
+    return None
+
+
 def is_ink(rgb):
     """Text in the default palette: near black."""
     return sum(rgb) < 300

@@ -11,18 +11,16 @@ while it sees another Orca of the same user, and nothing started here outlives t
 """
 import os
 import re
-import subprocess
 import sys
 import tempfile
 import unittest
 
-from accessible_program import ACCESSIBLE, DEADLINE, ENGLISH, JAPANESE, Run, launch, run, wait_for
+import helpers
+from accessible_program import ACCESSIBLE, ENGLISH, JAPANESE, Run, launch, run, wait_for
 
 LANGUAGE = None
 # The output module that writes down what would be said.
 MODULE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "speech_text_module.py")
-# Every process started here ends by this, whatever happens to the test.
-LIFETIME = "280"
 
 # What Orca 43 and Orca 48 both say of a role, and the program's own texts, in each language.
 SPOKEN = {
@@ -68,19 +66,23 @@ class Speech:
     """speech-dispatcher with one output module, which writes each text it is handed to a file,
     whole: what a voice would say, one utterance a line."""
 
-    def __init__(self, folder):
+    def __init__(self, test, folder):
         self.file = os.path.join(folder, "spoken.txt")
         open(self.file, "w").close()
         config = os.path.join(folder, "speech-dispatcher")
-        os.makedirs(os.path.join(config, "log"))
+        os.makedirs(config)
         with open(os.path.join(config, "speechd.conf"), "w") as conf:
             conf.write(f'AddModule "file" "{MODULE}" "{self.file}"\nDefaultModule file\n')
+        # Its own logs, and its modules', kept with the test's other logs.
+        logs = os.path.join(helpers.FOLDER, "speech-dispatcher")
+        os.makedirs(logs, exist_ok=True)
         self.socket = os.path.join(folder, "speechd.sock")
-        self.process = subprocess.Popen(
-            ["timeout", LIFETIME, "speech-dispatcher", "--run-single", "--timeout", "0",
-             "--config-dir", config, "--communication-method", "unix_socket",
-             "--socket-path", self.socket, "--log-dir", os.path.join(config, "log")],
-            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        # Stopped by a termination, which it hands on to its module: a kill would leave the
+        # module writing into the run's folder as that is removed.
+        helpers.start(test.addCleanup, "speech-dispatcher", [
+            "speech-dispatcher", "--run-single", "--timeout", "0", "--config-dir", config,
+            "--communication-method", "unix_socket", "--socket-path", self.socket,
+            "--log-dir", logs])
         wait_for(lambda: os.path.exists(self.socket), "speech-dispatcher's socket")
         self.start = 0
 
@@ -127,17 +129,15 @@ class ScreenReader(unittest.TestCase):
                    XDG_CACHE_HOME=os.path.join(folder, "cache"))
         for name in ("LANGUAGE", "QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "QT_ACCESSIBILITY"):
             env.pop(name, None)
-        self.speech = Speech(folder)
+        self.speech = Speech(self, folder)
         env["SPEECHD_ADDRESS"] = "unix_socket:" + self.speech.socket
-        self.addCleanup(self.stop, self.speech.process)
         # As a desktop does when its screen reader is switched on: Qt switches its bridge on.
         run("gdbus", "call", "--session", "--dest", "org.a11y.Bus", "--object-path",
             "/org/a11y/bus", "--method", "org.freedesktop.DBus.Properties.Set",
             "org.a11y.Status", "ScreenReaderEnabled", "<true>")
         # A settings folder of its own: no questions of a first run, the defaults a user starts with.
-        orca = subprocess.Popen(["timeout", LIFETIME, "orca", "-u", os.path.join(folder, "orca")],
-                                env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        self.addCleanup(self.stop, orca)
+        helpers.start(self.addCleanup, "orca", ["orca", "-u", os.path.join(folder, "orca")],
+                      env=env)
         wait_for(self.speech.lines, "Orca's first words")
         self.speech.mark()
         # The program as a user starts it, with the screen reader already speaking.
@@ -146,19 +146,6 @@ class ScreenReader(unittest.TestCase):
             if os.environ.get(name) != value and name not in ("LANG", "LC_ALL")}))
         self.words = SPOKEN[LANGUAGE]
         self.names = ACCESSIBLE[LANGUAGE]
-
-    @staticmethod
-    def stop(process):
-        """Ends a command started under `timeout`, which hands a termination on to the command;
-        its children (speech-dispatcher's module) end with it. A kill would end `timeout` alone,
-        and the command would go on writing into the run's folder as that is removed."""
-        if process.poll() is None:
-            process.terminate()
-        try:
-            process.wait(timeout=DEADLINE)
-        except subprocess.TimeoutExpired:
-            process.kill()
-            process.wait(timeout=DEADLINE)
 
     def press(self, *keys):
         self.speech.mark()

@@ -6,6 +6,7 @@ protocol (wtype), pixels come from grim, the controls are read back over the acc
 
 Run by CTest as registered in CMakeLists.txt (add_end_to_end_test ... sway ...).
 """
+import math
 import unittest
 
 import pyatspi
@@ -15,6 +16,21 @@ from drivers import SwayProgram, sway_client_area, sway_picture, sway_scale, swa
 from layout import LAYOUT, SWATCH_CENTRE, WINDOW_SIZE
 from pictures import check_scaled_window
 from scenarios import Scenarios
+
+
+def ring_area(name, scale):
+    """The device pixels of a control and its focus ring: rounded outward by a pixel at the
+    sides, inward at the top and bottom, where the rows of the next control's ring can come
+    within a pixel."""
+    left, top, width, height = LAYOUT[name]
+    out = 3  # the ring's gap and width
+    x0, x1 = math.floor((left - out) * scale) - 1, math.ceil((left + width + out) * scale) + 1
+    y0, y1 = math.ceil((top - out) * scale), math.floor((top + height + out) * scale)
+    return [(x, y) for y in range(y0, y1) for x in range(x0, x1)]
+
+
+def differs(image, other, name, scale):
+    return any(image.pixel(x, y) != other.pixel(x, y) for x, y in ring_area(name, scale))
 
 
 class OnSway(Scenarios, unittest.TestCase):
@@ -46,6 +62,35 @@ class OnSway(Scenarios, unittest.TestCase):
         p.type_into("Text3", "7")
         p.press_command1()
         p.wait_text("Text4", "000007")
+
+    def test_the_focus_ring_goes_with_the_focus(self):
+        """Where the focus has left a control, the pixels all round it are as before it had the
+        focus, at any scale: nothing of its ring is left behind. Each move goes to a control far
+        from the last and from Text1, which has the focus at start: their rings come nowhere
+        near."""
+        p, scale = self.program, sway_scale()
+        area = sway_client_area(p.pid)
+        moves = ("Command1", "Text3", "Text4", "Text3", "Command1", "Text3")
+        looks = [sway_picture(area)]
+
+        def settled():
+            looks.append(sway_picture(area))
+            return p.active() and not any(differs(looks[-1], looks[-2], name, scale)
+                                          for name in moves)
+        wait_for(settled, "the window active and drawn whole")
+        start = looks[-1]
+        for left, now in zip(moves, moves[1:]):
+            p.focus(left)
+            wait_for(lambda: differs(sway_picture(area), start, left, scale),
+                     f"{left}'s focus ring drawn")
+            p.focus(now)
+            wait_for(lambda: differs(sway_picture(area), start, now, scale),
+                     f"{now}'s focus ring drawn")
+            shown = sway_picture(area)
+            changed = [(x, y, start.pixel(x, y), shown.pixel(x, y))
+                       for x, y in ring_area(left, scale) if start.pixel(x, y) != shown.pixel(x, y)]
+            self.assertEqual(changed[:8], [], f"{len(changed)} pixels changed about {left} as the "
+                             f"focus moved from it to {now}: (x, y, before, after)")
 
     def test_the_window_at_the_output_s_scale(self):
         """Qt scales the whole window with the output, and nothing is cut off."""

@@ -7,7 +7,6 @@ weston.
 Run by CTest as registered in CMakeLists.txt (add_end_to_end_test ... sway|weston ...).
 """
 import os
-import subprocess
 import unittest
 
 from accessible_program import Run, launch, run, wait_for
@@ -22,10 +21,10 @@ QT_VERSION = tuple(int(part) for part in os.environ["COLOUR_MIXER_QT_VERSION"].s
 
 
 class Printing(Run):
-    """A run whose standard output and error are kept, for end()."""
+    """A run with variables added to its environment, and the graphics files in its memory."""
 
     def __init__(self, **variables):
-        super().__init__(variables=variables, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+        super().__init__(variables=variables)
 
     def driver_files(self):
         with open(f"/proc/{self.pid}/maps", encoding="utf-8") as maps:
@@ -50,14 +49,12 @@ class OnSway(unittest.TestCase):
                 loaded = program.driver_files()
                 run("swaymsg", f"[pid={program.pid}] kill")
                 self.assertEqual(program.end(), (0, ""))
-                if not driver_loaded:
-                    self.assertEqual(loaded, [])
-                elif QT_VERSION >= (6, 8):
-                    self.skipTest("Qt 6.8 loads no graphics driver for a window drawn in shared "
-                                  "memory, even when asked for its EGL integration or its title "
-                                  "bar")
-                else:
+                # Qt 6.8 draws a window in shared memory without the driver, even when asked for
+                # its EGL integration or its title bar.
+                if driver_loaded and QT_VERSION < (6, 8):
                     self.assertIn("libEGL_mesa", " ".join(loaded))
+                else:
+                    self.assertEqual(loaded, [])
 
     def test_a_window_asked_to_draw_its_own_frame_keeps_working_without_one(self):
         program = self.enterContext(launch(Printing))

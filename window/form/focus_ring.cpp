@@ -10,13 +10,11 @@
 
 namespace {
 
-constexpr double kLeastContrast = 3.0;
-
 // The palette's highlight where it stands out enough from the window, as in most palettes; the
 // window's text colour, which always does, where it is too pale or too dark for that.
 QColor RingColour(const QPalette& palette) {
   const QColor highlight = palette.color(QPalette::Highlight);
-  if (Contrast(ToRgb(highlight), ToRgb(palette.color(QPalette::Window))) >= kLeastContrast) {
+  if (Contrast(ToRgb(highlight), ToRgb(palette.color(QPalette::Window))) >= kLeastControlContrast) {
     return highlight;
   }
   return palette.color(QPalette::WindowText);
@@ -31,12 +29,15 @@ FocusRing::FocusRing(QWidget* window) : QObject(window), window_(window) {
 }
 
 void FocusRing::FocusMoved(QWidget* now) {
+  // One pixel more than the ring: at a fractional scale its outer edge falls within a device
+  // pixel, which a repaint of the ring alone can leave to the compositor's old picture.
+  constexpr int kMargin = 1;
   if (focused_ != nullptr) {
-    window_->update(Around(focused_));
+    window_->update(Around(focused_).adjusted(-kMargin, -kMargin, kMargin, kMargin));
   }
   focused_ = now != nullptr && now->parentWidget() == window_ ? now : nullptr;
   if (focused_ != nullptr) {
-    window_->update(Around(focused_));
+    window_->update(Around(focused_).adjusted(-kMargin, -kMargin, kMargin, kMargin));
   }
 }
 

@@ -9,7 +9,8 @@ class QWidget;
 // A ring of the program's own around whichever of the window's controls has the keyboard focus,
 // painted on the window's background just outside the control, where nothing else is drawn: some
 // styles show almost no focus, and a ring there stands out from the window, and so from the
-// unfocused look, by at least 3:1 whatever the style and palette. The window keeps its layout.
+// unfocused look, by at least kLeastControlContrast whatever the style and palette. The window
+// keeps its layout.
 class FocusRing : public QObject {
  public:
   explicit FocusRing(QWidget* window);

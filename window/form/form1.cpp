@@ -13,6 +13,7 @@
 #include "window/form/layout.h"
 #include "window/form/swatch.h"
 #include "window/handlers/handlers.h"
+#include "window/platform/atspi_unchecked_calls.h"
 #include "window/platform/line_edit_speech_faults.h"
 #include "window/platform/missing_announcement_event.h"
 
@@ -71,6 +72,7 @@ Form1::Form1(Report report) : report_(std::move(report)) {
   // Before any control: a widget can ask for its accessible interface while it is being built.
   InstallAccessibleWidgets();
   InstallWholeAttributeRuns();
+  GuardAtSpiCalls();
   setWindowTitle(QStringLiteral("Form1"));
   // The controls never follow a resize, so the window does not offer one, nor maximise: its
   // frame has a title, minimise and close.

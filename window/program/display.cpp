@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "window/platform/on_wayland.h"
+#include "window/platform/wayland_compositor_answers.h"
 #include "window/program/platform_failure.h"
 #include "window/program/unusable_scale_settings.h"
 
@@ -37,6 +39,7 @@ struct HeldMessage {
 
 std::vector<HeldMessage> held;
 QByteArrayList tried;
+QByteArrayList ignored;
 QtMessageHandler usual_handler;
 
 void Show(std::vector<HeldMessage>::const_iterator from) {
@@ -76,9 +79,20 @@ const char* PlatformArgument(int argc, char** argv) {
   return nullptr;
 }
 
+// Where a platform failed before the one that opened, Qt ends its attempt with a line in this
+// category: what it said up to there is about a platform the program does not run on.
+std::vector<HeldMessage>::const_iterator AfterFailedPlatforms() {
+  const auto last = std::find_if(held.crbegin(), held.crend(), [](const HeldMessage& message) {
+    return message.category == "qt.qpa.plugin";
+  });
+  return last.base();
+}
+
+}  // namespace
+
 // Qt on its own takes X11 unless the session says Wayland; a compositor's socket is the surer
 // sign, and X11 stays the fallback where the compositor also runs an X server. The plugin names
-// to try, in order, as Qt reads them ("xcb:arguments;wayland").
+// are read as Qt reads them ("xcb:arguments;wayland").
 QByteArrayList ChoosePlatforms(int argc, char** argv) {
   QByteArray platforms;
   if (const char* chosen = PlatformArgument(argc, argv)) {
@@ -101,23 +115,21 @@ QByteArrayList ChoosePlatforms(int argc, char** argv) {
       names << name;
     }
   }
+  ignored = DropUnusableScaleSettings();
   return names;
 }
 
-// Where a platform failed before the one that opened, Qt ends its attempt with a line in this
-// category: what it said up to there is about a platform the program does not run on.
-std::vector<HeldMessage>::const_iterator AfterFailedPlatforms() {
-  const auto last = std::find_if(held.crbegin(), held.crend(), [](const HeldMessage& message) {
-    return message.category == "qt.qpa.plugin";
-  });
-  return last.base();
+bool OpensOnWayland(const QByteArrayList& platforms) {
+  if (platforms.isEmpty() || !IsWaylandPlatform(platforms.front())) {
+    return false;
+  }
+  // Alone, it opens or the program ends.
+  return platforms.size() == 1 ||
+         (PlatformPluginInstalled(platforms.front()) && WaylandCompositorAnswers());
 }
 
-}  // namespace
-
-std::unique_ptr<QApplication> OpenDisplay(int& argc, char** argv) {
-  tried = ChoosePlatforms(argc, argv);
-  const QByteArrayList ignored = DropUnusableScaleSettings();
+std::unique_ptr<QApplication> OpenDisplay(int& argc, char** argv, const QByteArrayList& platforms) {
+  tried = platforms;
   usual_handler = qInstallMessageHandler(HoldWhileOpening);
   auto application = std::make_unique<QApplication>(argc, argv);
   qInstallMessageHandler(usual_handler);

@@ -59,3 +59,7 @@ QByteArray WhyNoPlatformOpened(const QByteArrayList& tried) {
   }
   return parts.isEmpty() ? "no platform plugin was named" : parts.join("; ");
 }
+
+bool PlatformPluginInstalled(const QByteArray& name) {
+  return PluginFiles().contains(name);
+}

@@ -4,7 +4,8 @@
 
 #include <memory>
 
-// The application on its display (see OpenDisplay), known to desktops by the program's names and
-// icon, with every platform guard in place before the first window is shown. Where no usable
-// display opens, prints one line saying why and exits with status 1.
+// The application on its display (see OpenDisplay), its windows grown as the desktop grows its
+// text (see TextScale), known to desktops by the program's names and icon, with every platform
+// guard in place before the first window is shown. Where no usable display opens, prints one line
+// saying why and exits with status 1.
 std::unique_ptr<QApplication> StartUp(int& argc, char** argv);

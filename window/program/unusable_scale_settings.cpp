@@ -73,3 +73,13 @@ QByteArrayList DropUnusableScaleSettings() {
   }
   return dropped;
 }
+
+QByteArrayList UserScaleSettings() {
+  QByteArrayList set;
+  for (const Setting& setting : kSettings) {
+    if (!qEnvironmentVariableIsEmpty(setting.name)) {
+      set << QByteArray(setting.name) + " \"" + qgetenv(setting.name) + '"';
+    }
+  }
+  return set;
+}

@@ -7,3 +7,6 @@
 // normal size; to be called before the application is built. Returns, for each one removed, its
 // setting and why, as: QT_SCALE_FACTOR "0" ignored: not a scale factor from 1 to 100.
 QByteArrayList DropUnusableScaleSettings();
+
+// Each of those settings that is set, as NAME "value".
+QByteArrayList UserScaleSettings();

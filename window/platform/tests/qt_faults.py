@@ -13,16 +13,15 @@ the bare window, as ctest sets them.
 """
 import os
 import re
-import subprocess
 import sys
-import tempfile
 import unittest
 
 import pyatspi
 
 # The harness starts the window CTest names in COLOUR_MIXER_PROGRAM: here the bare one.
-from accessible_program import DEADLINE, PROGRAM as BARE_WINDOW, run, wait_for
-from drivers import sway_window
+import helpers
+from accessible_program import PROGRAM as BARE_WINDOW, run, wait_for
+from drivers import sway_window, weston_click, weston_title_bar_point, weston_view
 
 GUARDS = os.environ["COLOUR_MIXER_GUARDS"].split(",")
 # Qt's bare window, as bare_window.cpp makes it, and how many pixels its orange child has.
@@ -30,29 +29,12 @@ BARE_SIZE = (301, 208)
 ORANGE_PIXELS = 233 * 65
 
 
-class BareWindow:
-    """One run of the bare window, what it prints going to a file."""
-
-    def __init__(self, test, **variables):
-        env = dict(os.environ, **variables)
-        env.pop("QT_QPA_PLATFORM", None)
-        env.pop("NO_AT_BRIDGE", None)
-        folder = tempfile.TemporaryDirectory()
-        test.addCleanup(folder.cleanup)
-        self.printed = os.path.join(folder.name, "printed")
-        with open(self.printed, "w", encoding="utf-8") as printed:
-            self.process = subprocess.Popen([BARE_WINDOW], env=env, stdout=printed,
-                                            stderr=subprocess.STDOUT)
-        test.addCleanup(self.stop)
-
-    def stop(self):
-        if self.process.poll() is None:
-            self.process.kill()
-        self.process.wait(timeout=DEADLINE)
-
-    def output(self):
-        with open(self.printed, encoding="utf-8", errors="replace") as printed:
-            return printed.read()
+def bare_window(test, **variables):
+    """One run of the bare window, through the harness's launcher, stopped as the test ends."""
+    env = dict(os.environ, **variables)
+    env.pop("QT_QPA_PLATFORM", None)
+    env.pop("NO_AT_BRIDGE", None)
+    return helpers.start(test.addCleanup, "bare_window", [BARE_WINDOW], env=env)
 
 
 def expect_fault(test, seen, guard):
@@ -69,8 +51,8 @@ class OnX11(unittest.TestCase):
     """Qt's GTK platform theme, as GNOME desktops load it."""
 
     def test_gtk_puts_an_application_of_its_own_on_the_bus(self):
-        window = BareWindow(self, QT_QPA_PLATFORMTHEME="gtk3", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-        pid = window.process.pid
+        window = bare_window(self, QT_QPA_PLATFORMTHEME="gtk3", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        pid = window.pid
         applications = lambda: [app for app in pyatspi.Registry.getDesktop(0)
                                 if app is not None and app.get_process_id() == pid]
         wait_for(lambda: any(app.get_toolkit_name() == "Qt" for app in applications()),
@@ -78,6 +60,19 @@ class OnX11(unittest.TestCase):
         others = [app.get_toolkit_name() for app in applications()
                   if app.get_toolkit_name() != "Qt"]
         expect_fault(self, others == ["gtk"], "gtk_accessible_twin")
+
+    def test_an_insertion_takes_characters_it_never_carried(self):
+        window = bare_window(self, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        pid = window.pid
+        def box():
+            for app in pyatspi.Registry.getDesktop(0):
+                if app is not None and app.get_process_id() == pid:
+                    return pyatspi.findDescendant(app, lambda n: n.getRole() == pyatspi.ROLE_TEXT)
+            return None
+        found = wait_for(box, "the bare window's line edit on the accessibility bus")
+        # One character sent, and a length of 300 claimed for it.
+        found.queryEditableText().insertText(0, "1", 300)
+        expect_fault(self, found.queryText().characterCount > len("10"), "atspi_unchecked_calls")
 
 
 def sway_screen():
@@ -95,8 +90,8 @@ class OnSway(unittest.TestCase):
     """sway draws the frames: Qt is asked for none of its own, unless sway asks for Qt's."""
 
     def test_qt_loads_the_graphics_driver_to_decide_about_its_title_bar(self):
-        window = BareWindow(self)
-        pid = window.process.pid
+        window = bare_window(self)
+        pid = window.pid
         wait_for(lambda: sway_window(pid), "the window in sway's tree")
         # Mesa's EGL library, which EGL loads as it starts (libEGL itself comes with Qt's GUI).
         with open(f"/proc/{pid}/maps", encoding="utf-8") as maps:
@@ -104,8 +99,8 @@ class OnSway(unittest.TestCase):
         expect_fault(self, driver, "wayland_server_side_frame")
 
     def test_a_fresh_buffer_leaves_holes_where_children_paint_all_their_pixels(self):
-        window = BareWindow(self, WAYLAND_DEBUG="client")
-        pid = window.process.pid
+        window = bare_window(self, WAYLAND_DEBUG="client")
+        pid = window.pid
         before = wait_for(lambda: sway_window(pid) and (screen := sway_screen()) and
                           orange_pixels(screen) == ORANGE_PIXELS and screen,
                           "the window drawn whole")
@@ -126,11 +121,70 @@ class OnSway(unittest.TestCase):
                      "wayland_fresh_buffer_repaint")
 
 
+    def test_a_window_configured_below_its_least_size_takes_that_size(self):
+        """Qt's title bar asked for, the window tiled into less room than it needs: Qt takes the
+        size configured, title bar and edges included, where it should keep its least size."""
+        window = bare_window(self, WAYLAND_DEBUG="client")
+        pid = window.pid
+        wait_for(lambda: sway_window(pid), "the window in sway's tree")
+        geometry = re.compile(
+            r"xdg_surface[@#]\d+\.set_window_geometry\(-?\d+, -?\d+, (\d+), (\d+)\)")
+        run("swaymsg", f"[pid={pid}] border csd")
+        framed = wait_for(lambda: next((found for found in geometry.finditer(window.output())
+                                        if int(found.group(2)) > BARE_SIZE[1]), None),
+                          "the window drawn with Qt's title bar")
+        whole = tuple(int(n) for n in framed.groups())
+        # Gaps leave a tile of 424x168 on the 1024x768 screen.
+        self.addCleanup(run, "swaymsg", "gaps outer all set 0")
+        run("swaymsg", "gaps outer all set 300")
+        run("swaymsg", f"[pid={pid}] floating disable")
+        smaller = re.compile(r"xdg_toplevel[@#]\d+\.configure\((\d+), (\d+),")
+
+        def taken():
+            """The window's geometry in answer to the first configure below its size since it
+            has had its title bar."""
+            log = window.output()
+            configure = next((found for found in smaller.finditer(log, framed.end())
+                              if 0 < int(found.group(2)) < whole[1]), None)
+            answer = configure and geometry.search(log, configure.end())
+            return answer and tuple(int(n) for n in answer.groups())
+        size = wait_for(taken, "the window's answer to a size below its least")
+        expect_fault(self, size < whole, "wayland_least_size_guard")
+
+    def test_two_threads_read_the_display_connection(self):
+        """Qt's Wayland plugin reads the display connection in two threads of its own, the race
+        between which, as the connection is torn down, hangs the program at its end. The race
+        itself shows only now and then; its cause shows in every run."""
+        window = bare_window(self)
+        wait_for(lambda: sway_window(window.pid), "the window in sway's tree")
+        names = []
+        for task in os.listdir(f"/proc/{window.pid}/task"):
+            with open(f"/proc/{window.pid}/task/{task}/comm", encoding="utf-8") as comm:
+                names.append(comm.read().strip())
+        readers = [name for name in names if name.startswith("WaylandEventThr")]
+        self.assertIn(len(readers), (0, 2), names)
+        expect_fault(self, len(readers) == 2, "wayland_teardown_hang")
+
+
 class OnWeston(unittest.TestCase):
     """weston draws no frames: Qt draws its title bar and edges about the window."""
 
+    def test_qt_s_title_bar_maximises_a_window_of_a_fixed_size(self):
+        window = bare_window(self, WAYLAND_DEBUG="client")
+        view = wait_for(lambda: weston_view(window.pid), "the window in weston")
+        weston_click(weston_title_bar_point(view, "maximise"))
+        # A press on the bar clear of its buttons moves the window: once Qt has asked that, it
+        # has handled the click before it.
+        weston_click(weston_title_bar_point(view))
+        move = re.compile(r"xdg_toplevel[@#]\d+\.move\(")
+        log = wait_for(lambda: move.search(window.output()) and window.output(),
+                       "the window asked to move by its title bar")
+        maximised = re.search(r"xdg_toplevel[@#]\d+\.set_maximized\(\)",
+                              log[:move.search(log).start()])
+        expect_fault(self, maximised is not None, "wayland_maximise_guard")
+
     def test_qt_leaves_its_frame_out_of_the_window_s_sizes(self):
-        window = BareWindow(self, WAYLAND_DEBUG="client")
+        window = bare_window(self, WAYLAND_DEBUG="client")
         geometry = re.compile(
             r"xdg_surface[@#]\d+\.set_window_geometry\(-?\d+, -?\d+, (\d+), (\d+)\)")
         log = wait_for(lambda: geometry.search(window.output()) and window.output(),

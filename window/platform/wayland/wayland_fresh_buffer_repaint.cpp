@@ -2,8 +2,11 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QWidget>
 #include <QWindow>
+
+#include "window/platform/on_wayland.h"
 
 namespace {
 
@@ -32,7 +35,7 @@ class FreshBufferRepaint : public QObject {
 }  // namespace
 
 void RepaintFreshBuffersWholeOnWayland() {
-  if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+  if (!OnWayland()) {
     return;
   }
   qApp->installEventFilter(new FreshBufferRepaint(qApp));

@@ -3,6 +3,8 @@
 #include <QGuiApplication>
 #include <QWindow>
 
+#include "window/platform/on_wayland.h"
+
 namespace {
 
 // The compositor's size reaches the window as a resize event, after the state that came with it
@@ -32,7 +34,7 @@ class LeastSizeGuard : public QObject {
 }  // namespace
 
 void KeepLeastSizeOnWayland() {
-  if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+  if (!OnWayland()) {
     return;
   }
   qApp->installEventFilter(new LeastSizeGuard(qApp));

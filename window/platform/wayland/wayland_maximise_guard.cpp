@@ -4,6 +4,7 @@
 #include <QPlatformSurfaceEvent>
 #include <QWindow>
 
+#include "window/platform/on_wayland.h"
 #include "window/platform/wayland/window_toplevel.h"
 #include "xdg-shell-client-protocol.h"
 
@@ -52,7 +53,7 @@ class MaximiseGuard : public QObject {
 }  // namespace
 
 void TakeBackMaximiseOnWayland() {
-  if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+  if (!OnWayland()) {
     return;
   }
   qApp->installEventFilter(new MaximiseGuard(qApp));

@@ -1,12 +1,12 @@
 #include "window/platform/wayland_teardown_hang.h"
 
-#include <QGuiApplication>
-
 #include <cstdio>
 #include <cstdlib>
 
+#include "window/platform/on_wayland.h"
+
 void EndBeforeTeardownOnWayland(int status) {
-  if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+  if (!OnWayland()) {
     return;
   }
   std::fflush(nullptr);

@@ -9,12 +9,12 @@
 #include <memory>
 
 #include "colour/contrast.h"
+#include "window/desktop/settings_source.h"
 #include "window/form/colour_conversion.h"
 #include "window/form/form1.h"
 #include "window/form/layout.h"
-#include "window/program/desktop_look.h"
-#include "window/program/follow_desktop_look.h"
-#include "window/program/settings_source.h"
+#include "window/look/desktop_look.h"
+#include "window/look/follow_desktop_look.h"
 
 Q_DECLARE_METATYPE(Look)
 
@@ -22,6 +22,7 @@ namespace {
 
 const QString kInterface = QStringLiteral("org.gnome.desktop.interface");
 const QString kA11y = QStringLiteral("org.gnome.desktop.a11y.interface");
+const QString kAppearance = QStringLiteral("org.freedesktop.appearance");
 
 // Settings held in memory, changed as the desktop would change them.
 class FakeSettings : public SettingsSource {
@@ -114,6 +115,27 @@ class DesktopLookTest : public QObject {
         << QList<Setting>{theme("HighContrastInverse")} << Look::HighContrastDark;
     QTest::newRow("high-contrast and prefer-dark")
         << QList<Setting>{highContrast, scheme("prefer-dark")} << Look::HighContrastDark;
+    // The cross-desktop keys, where a portal offers them, in place of GNOME's.
+    const auto appearance = [](const char* key, uint value) {
+      return Setting{kAppearance, QString::fromLatin1(key), value};
+    };
+    QTest::newRow("cross-desktop prefer dark")
+        << QList<Setting>{appearance("color-scheme", 1)} << Look::Dark;
+    QTest::newRow("cross-desktop prefer light")
+        << QList<Setting>{appearance("color-scheme", 2)} << Look::Usual;
+    QTest::newRow("cross-desktop no preference over GNOME's prefer-dark")
+        << QList<Setting>{appearance("color-scheme", 0), scheme("prefer-dark")} << Look::Usual;
+    QTest::newRow("cross-desktop higher contrast")
+        << QList<Setting>{appearance("contrast", 1)} << Look::HighContrast;
+    QTest::newRow("cross-desktop normal contrast over GNOME's high-contrast")
+        << QList<Setting>{appearance("contrast", 0), highContrast} << Look::Usual;
+    QTest::newRow("cross-desktop higher contrast, dark")
+        << QList<Setting>{appearance("contrast", 1), appearance("color-scheme", 1)}
+        << Look::HighContrastDark;
+    QTest::newRow("cross-desktop contrast of no meaning")
+        << QList<Setting>{appearance("contrast", 7)} << Look::Usual;
+    QTest::newRow("a dark GTK theme with the cross-desktop no preference")
+        << QList<Setting>{appearance("color-scheme", 0), theme("Adwaita-dark")} << Look::Dark;
   }
   void lookFromTheSettings() {
     QFETCH(QList<Setting>, settings);
@@ -146,9 +168,12 @@ class DesktopLookTest : public QObject {
     QFETCH(bool, dark);
     QFETCH(double, text);
     QFETCH(double, edges);
+    // As at start-up: the settings read, then followed, then the window shown.
+    settings_ = std::make_unique<FakeSettings>();
     for (const Setting& setting : settings) {
       settings_->Set(setting.schema, setting.key, setting.value);
     }
+    FollowDesktopLook(settings_.get());
     Show();
     const QImage image = form_->grab().toImage();
     const QColor window = Background(image);

@@ -1,4 +1,4 @@
-#include "window/program/high_contrast_edges.h"
+#include "window/look/high_contrast_edges.h"
 
 #include <QPainter>
 #include <QStyleOption>

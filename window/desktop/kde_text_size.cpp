@@ -1,9 +1,14 @@
-#include "window/program/kde_text_size.h"
+#include "window/desktop/kde_text_size.h"
 
-#include <QByteArrayList>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStringList>
+
+#include <algorithm>
+#include <cmath>
+
+#include "window/desktop/current_desktop.h"
+#include "window/desktop/desktop_text_scale.h"
 
 namespace {
 
@@ -26,14 +31,14 @@ QVariant KdeSetting(const QString& file, const QString& key) {
 }  // namespace
 
 double KdeTextSize(bool wayland) {
-  if (!qgetenv("XDG_CURRENT_DESKTOP").split(':').contains("KDE")) {
+  if (!OnDesktop("KDE")) {
     return 1;
   }
   double size = 1;
   // "Noto Sans,10,-1,5,50,0,0,0,0,0": the family, then the size in points.
   const QStringList font =
       KdeSetting(QStringLiteral("kdeglobals"), QStringLiteral("font")).toStringList();
-  if (const double points = font.value(1).toDouble(); points > 0) {
+  if (const double points = font.value(1).toDouble(); points > 0 && std::isfinite(points)) {
     size *= points / kDefaultPoints;
   }
   if (wayland) {
@@ -43,5 +48,5 @@ double KdeTextSize(bool wayland) {
       size *= dpi / kDefaultDpi;
     }
   }
-  return size;
+  return std::min(size, kLargestTextScale);
 }

@@ -1,4 +1,4 @@
-#include "window/program/look_palettes.h"
+#include "window/look/look_palettes.h"
 
 #include "colour/contrast.h"
 #include "window/form/colour_conversion.h"

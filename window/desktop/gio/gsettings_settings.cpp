@@ -1,9 +1,12 @@
-#include "window/program/gsettings_settings.h"
+#include "window/desktop/gsettings_settings.h"
 
 #include <dlfcn.h>
 #include <gio/gio.h>
 
 #include <QHash>
+#include <QStringList>
+
+#include "window/desktop/followed_keys.h"
 
 namespace {
 
@@ -127,8 +130,9 @@ std::unique_ptr<SettingsSource> GSettingsSettings() {
     return nullptr;
   }
   auto source = std::make_unique<GSettingsSource>(*gio);
-  source->Add("org.gnome.desktop.interface");
-  source->Add("org.gnome.desktop.a11y.interface");
+  for (const QString& schema : FollowedSchemas()) {
+    source->Add(schema.toUtf8().constData());  // the portal's own namespaces are not installed
+  }
   if (source->Empty()) {
     return nullptr;
   }

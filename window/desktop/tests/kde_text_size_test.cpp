@@ -3,7 +3,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "window/program/kde_text_size.h"
+#include "window/desktop/kde_text_size.h"
 
 class KdeTextSizeTest : public QObject {
   Q_OBJECT

@@ -1,15 +1,22 @@
-#include "window/program/follow_desktop_look.h"
+#include "window/look/follow_desktop_look.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QTimer>
 
-#include "window/program/desktop_look.h"
-#include "window/program/high_contrast_edges.h"
-#include "window/program/look_palettes.h"
-#include "window/program/settings_source.h"
+#include <algorithm>
+#include <memory>
+
+#include "window/desktop/settings_source.h"
+#include "window/look/desktop_look.h"
+#include "window/look/high_contrast_edges.h"
+#include "window/look/look_palettes.h"
 
 namespace {
+
+constexpr qint64 kLeastBetweenLooks = 100;  // milliseconds
 
 // The style the platform chose, by name, before any edges were added to it.
 QString PlatformStyle() {
@@ -45,6 +52,25 @@ void Show(Look look) {
 void FollowDesktopLook(SettingsSource* settings) {
   PlatformStyle();
   Show(LookFrom(*settings));
-  QObject::connect(settings, &SettingsSource::Changed, qApp,
-                   [settings] { Show(LookFrom(*settings)); });
+  // However many changes come at once, the look is worked out once, from the latest settings,
+  // when the event loop next turns, and not again for a moment: each change of style and palette
+  // leaves Qt's caches a little larger, which a desktop flooding changes would otherwise swell.
+  struct Follow {
+    bool pending = false;
+    QElapsedTimer since;
+  };
+  auto follow = std::make_shared<Follow>();
+  follow->since.start();
+  QObject::connect(settings, &SettingsSource::Changed, settings, [settings, follow] {
+    if (follow->pending) {
+      return;
+    }
+    follow->pending = true;
+    const qint64 wait = std::max<qint64>(0, kLeastBetweenLooks - follow->since.elapsed());
+    QTimer::singleShot(wait, settings, [settings, follow] {
+      follow->pending = false;
+      Show(LookFrom(*settings));
+      follow->since.restart();
+    });
+  });
 }

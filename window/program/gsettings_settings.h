@@ -1,9 +1,0 @@
-#pragma once
-
-#include <memory>
-
-#include "window/program/settings_source.h"
-
-// GNOME's settings read through GSettings, where no settings portal runs, and followed. GIO is
-// opened only then, and only where it is installed with GNOME's schemas; nothing otherwise.
-std::unique_ptr<SettingsSource> GSettingsSettings();
