@@ -11,7 +11,7 @@ fail() { printf '%s\n' "$@" >&2; exit 1; }
 # The names in a dependency field, without versions and without the t64 of Debian 13's library
 # packages, one a line in order.
 names() {
-  dpkg-query -W -f="\${$1}" colour-mixer | tr ',|' '\n\n' | sed 's/(.*)//; s/t64$//; s/ //g' |
+  dpkg-query -W -f="\${$1}" colour-mixer | tr ',|' '\n\n' | sed 's/(.*)//; s/ //g; s/t64$//' |
     grep . | sort -u
 }
 # What dpkg-shlibdeps finds the program linking, and the font that shows the kanji captions, the
