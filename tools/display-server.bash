@@ -53,6 +53,18 @@ stop_processes() {
   done
 }
 
+# keep_logs LOG NAME...
+# Copies each server's LOG into the test's folder (COLOUR_MIXER_TEST_FOLDER, where CTest's
+# registration names one) as NAME.log, beside the logs of what the test itself started.
+keep_logs() {
+  [ -n "${COLOUR_MIXER_TEST_FOLDER:-}" ] || return 0
+  mkdir -p "$COLOUR_MIXER_TEST_FOLDER"
+  while [ $# -ge 2 ]; do
+    [ ! -e "$1" ] || cp "$1" "$COLOUR_MIXER_TEST_FOLDER/$2.log"
+    shift 2
+  done
+}
+
 # remove_runtime_folders FOLDER...
 # Removes the folders once nothing is mounted in them, after 10 s at most: the services that a
 # session bus started there (the document portal) unmount their file systems only once that bus

@@ -188,10 +188,15 @@ class AccessibleProgram(Run):
 
     def focus(self, name):
         self.control(name).queryComponent().grabFocus()
-        wait_for(lambda: self.control(name).getState().contains(pyatspi.STATE_FOCUSED),
-                 f"the focus on {name}", what_was=lambda: "the focus on " + (", ".join(
-                     other for other in self.names
-                     if self.control(other).getState().contains(pyatspi.STATE_FOCUSED)) or "none"))
+        self.wait_focused(name)
+
+    def wait_focused(self, name):
+        """Waits until the window is active and the control has the keyboard focus: keys sent
+        before then go elsewhere."""
+        focused = lambda other: self.control(other).getState().contains(pyatspi.STATE_FOCUSED)
+        wait_for(lambda: self.active() and focused(name), f"the window active, the focus on {name}",
+                 what_was=lambda: f"the window {'active' if self.active() else 'inactive'}, the "
+                 f"focus on {', '.join(other for other in self.names if focused(other)) or 'none'}")
 
     def message(self, words):
         """The window and text of the message that contains the words, once it is shown and has

@@ -32,6 +32,8 @@ def x11_window(pid):
     # --all: a window of this process and titled Form1, not either.
     found = subprocess.run(["xdotool", "search", "--all", "--onlyvisible", "--pid", str(pid),
                             "--name", "^Form1$"], capture_output=True, text=True, timeout=DEADLINE)
+    if "BadWindow" in found.stderr:  # a window of another run went as it looked
+        return None
     if found.stderr:  # it finds nothing in silence
         raise RuntimeError("xdotool search: " + found.stderr)
     return (found.stdout.split() or [None])[0]
@@ -89,6 +91,7 @@ class X11Program(AccessibleProgram):
 
     def type_into(self, box, text):
         self.click(centre(box))
+        self.wait_focused(box)
         self.keys("ctrl+a", "BackSpace")
         run("xdotool", "type", "--delay", "20", text)
         self.wait_text(box, text)
@@ -269,6 +272,7 @@ class WestonProgram(AccessibleProgram):
 
     def type_into(self, box, text):
         weston_click(self.screen_point(centre(box)))
+        self.wait_focused(box)
         self.keys("ctrl+a", "BackSpace")
         run("xdotool", "type", "--delay", "20", text)
         self.wait_text(box, text)
@@ -320,6 +324,9 @@ class GnomeProgram(AccessibleProgram):
     def wait_ready(self):
         super().wait_ready()
         self.window = self.shell.shown(self.pid)
+        # Shown is not yet given the input: on a busy machine a click can come before the shell
+        # has made the window active.
+        wait_for(self.active, "the window active")
 
     def find_client_area(self, scale):
         """Where the client area is in the frame, found from where the swatch is at the window's
@@ -369,6 +376,7 @@ class GnomeProgram(AccessibleProgram):
 
     def type_into(self, box, text):
         self.click_control(box)
+        self.wait_focused(box)
         self.keys("ctrl+a", "BackSpace")
         self.shell.type(text)
         self.wait_text(box, text)

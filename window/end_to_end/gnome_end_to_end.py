@@ -92,10 +92,14 @@ class OnGnome(Scenarios, unittest.TestCase):
                          "its size " + what)
         # Below the lowest control and the focus ring drawn within 3 pixels of it.
         lowest = max(top + rows for _, top, _, rows in LAYOUT.values()) + 3
-        origin = on_screen(self.shell.window(self.pid), (0, lowest))
-        band = self.shell.picture((*origin, width, height - lowest))
-        self.assertEqual({band.pixel(px, py) for py in range(band.height)
-                          for px in range(band.width)}, {background}, "its lowest rows " + what)
+        def lowest_colours():
+            origin = on_screen(self.shell.window(self.pid), (0, lowest))
+            band = self.shell.picture((*origin, width, height - lowest))
+            return {band.pixel(px, py) for py in range(band.height) for px in range(band.width)}
+        # Shown is not yet repainted: under load the shell can show the last buffer a moment.
+        wait_for(lambda: lowest_colours() == {background},
+                 f"its lowest rows all the background {background} {what}",
+                 what_was=lowest_colours)
         p = self.program
         before = p.text("Text3")
         self.shell.click(on_screen(self.shell.window(self.pid), right_arrow("HScroll3")))

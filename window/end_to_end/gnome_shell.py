@@ -42,6 +42,12 @@ global.testPointer = global.testPointer ||
 global.testKeyboard = global.testKeyboard ||
   seat.create_virtual_device(Clutter.InputDeviceType.KEYBOARD_DEVICE);
 """
+# Whether the actor the shell has under the pointer is the one drawn at the point.
+_UNDER_POINTER = """
+const {Clutter} = imports.gi;
+global.stage.get_device_actor(Clutter.get_default_backend().get_default_seat().get_pointer(), null)
+  === global.stage.get_actor_at_pos(Clutter.PickMode.REACTIVE, %d, %d)
+"""
 # Presses or releases keys in turn: [key, pressed] pairs, each key a character or a key name.
 _KEYS = _INPUT + """
 const keyval = key => key.length === 1 ? Clutter.unicode_to_keysym(key.codePointAt(0))
@@ -100,6 +106,10 @@ class Shell:
                       f"GLib.get_monotonic_time(), {at[0]}, {at[1]});")
             wait_for(lambda: self.eval("global.get_pointer()")[:2] == list(at),
                      f"the pointer at {at}")
+            # Where it is is not yet over what is drawn there: on a busy machine the shell finds
+            # what is under the pointer a moment later, and a press before then goes to nothing.
+            wait_for(lambda: self.eval(_UNDER_POINTER % tuple(at)),
+                     f"the shell's pointer over what is drawn at {at}")
         if button:
             self.button(button)
 

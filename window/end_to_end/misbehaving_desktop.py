@@ -48,8 +48,8 @@ def bus():
 
 
 class OwnPortal:
-    """own_portal.py on the session bus, ready once it owns the portal's name; started and stopped
-    as the program is, through launch()."""
+    """own_portal.py on the session bus, ready once it owns the portal's name; started through
+    the harness's launcher and stopped as the program is, through launch()."""
 
     def __init__(self, body, delay=0):
         end_session_portal()

@@ -37,14 +37,16 @@ def bare_window(test, **variables):
     return helpers.start(test.addCleanup, "bare_window", [BARE_WINDOW], env=env)
 
 
-def expect_fault(test, seen, guard):
-    """Qt shows the fault exactly where the build has the guard's real file."""
+def expect_fault(test, seen, guard, shown=""):
+    """Qt shows the fault exactly where the build has the guard's real file; shown says what
+    was seen instead."""
+    shown = f" ({shown})" if shown else ""
     if seen and guard not in GUARDS:
         test.fail(f"Qt has the fault that {guard} guards against, but the build has its no-op "
-                  "twin: build the guard on this Qt")
+                  f"twin: build the guard on this Qt{shown}")
     if not seen and guard in GUARDS:
         test.fail(f"Qt no longer has the fault that {guard} guards against: build its no-op twin "
-                  "from this Qt on")
+                  f"from this Qt on{shown}")
 
 
 class OnX11(unittest.TestCase):
@@ -141,15 +143,16 @@ class OnSway(unittest.TestCase):
         smaller = re.compile(r"xdg_toplevel[@#]\d+\.configure\((\d+), (\d+),")
 
         def taken():
-            """The window's geometry in answer to the first configure below its size since it
-            has had its title bar."""
+            """The window's geometry in answer to the tile's configure, lower than the window
+            even without its title bar."""
             log = window.output()
             configure = next((found for found in smaller.finditer(log, framed.end())
-                              if 0 < int(found.group(2)) < whole[1]), None)
+                              if 0 < int(found.group(2)) < BARE_SIZE[1]), None)
             answer = configure and geometry.search(log, configure.end())
-            return answer and tuple(int(n) for n in answer.groups())
-        size = wait_for(taken, "the window's answer to a size below its least")
-        expect_fault(self, size < whole, "wayland_least_size_guard")
+            return answer and (configure.group(0), tuple(int(n) for n in answer.groups()))
+        configure, size = wait_for(taken, "the window's answer to a size below its least")
+        expect_fault(self, size[0] < whole[0] or size[1] < whole[1], "wayland_least_size_guard",
+                     f"the window of {whole} with its title bar answered {configure} with {size}")
 
     def test_two_threads_read_the_display_connection(self):
         """Qt's Wayland plugin reads the display connection in two threads of its own, the race
@@ -174,14 +177,16 @@ class OnWeston(unittest.TestCase):
         view = wait_for(lambda: weston_view(window.pid), "the window in weston")
         weston_click(weston_title_bar_point(view, "maximise"))
         # A press on the bar clear of its buttons moves the window: once Qt has asked that, it
-        # has handled the click before it.
+        # has handled the click before it. A window maximised is no longer there to be pressed.
         weston_click(weston_title_bar_point(view))
+        maximise = re.compile(r"xdg_toplevel[@#]\d+\.set_maximized\(\)")
         move = re.compile(r"xdg_toplevel[@#]\d+\.move\(")
-        log = wait_for(lambda: move.search(window.output()) and window.output(),
-                       "the window asked to move by its title bar")
-        maximised = re.search(r"xdg_toplevel[@#]\d+\.set_maximized\(\)",
-                              log[:move.search(log).start()])
-        expect_fault(self, maximised is not None, "wayland_maximise_guard")
+        log = wait_for(lambda: (maximise.search(window.output()) or
+                                move.search(window.output())) and window.output(),
+                       "the window asked to maximise or to move by its title bar")
+        asked = maximise.search(log)
+        expect_fault(self, asked is not None and not move.search(log, 0, asked.start()),
+                     "wayland_maximise_guard")
 
     def test_qt_leaves_its_frame_out_of_the_window_s_sizes(self):
         window = bare_window(self, WAYLAND_DEBUG="client")
