@@ -66,7 +66,10 @@ class Session:
                         GSETTINGS_BACKEND="dconf", XDG_CURRENT_DESKTOP=desktop)
         if desktop == "KDE":
             # As a Plasma session of KWin's release sets it: 5 on Debian 12, 6 on Debian 13.
-            version = re.search(r"(\d+)\.\d+", run("kwin_x11", "--version"))
+            # Off the session bus: Qt 6.8 would have it start the desktop portal, which would
+            # then choose its backends before the session names KDE as its desktop.
+            version = re.search(r"(\d+)\.\d+", run("kwin_x11", "--version", env=dict(
+                os.environ, DBUS_SESSION_BUS_ADDRESS="unix:path=/nonexistent")))
             self.env["KDE_SESSION_VERSION"] = version.group(1)
         bus = Gio.bus_get_sync(Gio.BusType.SESSION)
         # Before any service starts: dconf's writer keeps the settings where the program reads.
