@@ -2,10 +2,11 @@
 
 # wait_for_server WHAT PID LOG SECONDS CHECK [ARG...]
 # Runs CHECK until it passes. Gives up when the server's process PID has ended or after SECONDS,
-# saying which and what it waited for, with the server's LOG, and ends the calling tool with
-# status 1.
+# saying which, what it waited for and what CHECK last saw (where it sets last_seen), with the
+# server's LOG, and ends the calling tool with status 1.
 wait_for_server() {
   local what=$1 pid=$2 log=$3 seconds=$4 status=0
+  last_seen=
   local deadline=$((SECONDS + seconds))
   shift 4
   until "$@"; do
@@ -13,7 +14,7 @@ wait_for_server() {
       wait "$pid" || status=$?
       echo "${0##*/}: the server ended with status $status before $what; its log:" >&2
     elif [ "$SECONDS" -ge "$deadline" ]; then
-      echo "${0##*/}: timed out after $seconds s waiting for $what; the server's log:" >&2
+      echo "${0##*/}: timed out after $seconds s waiting for $what${last_seen:+ (it last saw $last_seen)}; the server's log:" >&2
     else
       sleep 0.05
       continue

@@ -187,6 +187,13 @@ class SwayProgram(AccessibleProgram):
         wait_for(lambda: all(at % 4 == 0 for at in sway_client_area(self.pid)[:2]),
                  "the window on whole pixels", what_was=lambda: sway_client_area(self.pid))
 
+    def printed(self):
+        # The harness's own keyboards are wtype's, each gone once it has typed: sway 1.10 then
+        # leaves the seat without a keymap, and Qt 6.8 says so as a window takes the focus. A
+        # session with a keyboard never sees that line; the program's own lines are all kept.
+        return "".join(line for line in super().printed().splitlines(keepends=True)
+                       if line.rstrip("\n") != "qt.qpa.wayland: unknown keymap format: 0")
+
     def window_size(self):
         geometry = sway_window(self.pid)["geometry"]
         return (geometry["width"], geometry["height"])

@@ -176,6 +176,10 @@ class OnWeston(unittest.TestCase):
         window = bare_window(self, WAYLAND_DEBUG="client")
         view = wait_for(lambda: weston_view(window.pid), "the window in weston")
         weston_click(weston_title_bar_point(view, "maximise"))
+        # The click delivered whole, its release too, before anything else is looked at.
+        release = re.compile(r"wl_pointer[@#]\d+\.button\(\d+, \d+, 272, 0\)")
+        wait_for(lambda: release.search(window.output()), "the click on the maximise button "
+                 "delivered to the window")
         # A press on the bar clear of its buttons moves the window: once Qt has asked that, it
         # has handled the click before it. A window maximised is no longer there to be pressed.
         weston_click(weston_title_bar_point(view))
