@@ -32,7 +32,7 @@ def x11_window(pid):
     # --all: a window of this process and titled Form1, not either.
     found = subprocess.run(["xdotool", "search", "--all", "--onlyvisible", "--pid", str(pid),
                             "--name", "^Form1$"], capture_output=True, text=True, timeout=DEADLINE)
-    if "BadWindow" in found.stderr:  # a window of another run went as it looked
+    if re.search(r"\bBad(Window|Drawable)\b", found.stderr):  # a window went as it looked
         return None
     if found.stderr:  # it finds nothing in silence
         raise RuntimeError("xdotool search: " + found.stderr)
