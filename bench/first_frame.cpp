@@ -109,5 +109,6 @@ int main(int argc, char* argv[]) {
   if (!watcher.Connect()) {
     return 1;
   }
-  return PrintStartUpFigures(watcher, std::atoi(argv[1]), argv[2], argv[3], "X11");
+  return PrintStartUpFigures(watcher, std::atoi(argv[1]),
+                             {{"program", argv[2], {}}, {"baseline", argv[3], {}}}, "X11");
 }

@@ -130,5 +130,12 @@ int main(int argc, char* argv[]) {
   if (!watcher.Connect()) {
     return 1;
   }
-  return PrintStartUpFigures(watcher, std::atoi(argv[1]), argv[2], argv[3], "Wayland (sway)");
+  // Qt 6.4 draws a title bar of its own where the compositor offers none, which the program
+  // leaves to the compositor: the floor without it is what the program compares with.
+  return PrintStartUpFigures(
+      watcher, std::atoi(argv[1]),
+      {{"program", argv[2], {}},
+       {"baseline", argv[3], {}},
+       {"baseline, no Qt title bar", argv[3], {"QT_WAYLAND_DISABLE_WINDOWDECORATION=1"}}},
+      "Wayland (sway)");
 }

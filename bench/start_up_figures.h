@@ -2,8 +2,8 @@
 
 #include <sys/types.h>
 
-#include <functional>
-#include <optional>
+#include <string>
+#include <vector>
 
 // Watches a display server for the first frame of a newly started program's window.
 class FirstFrameWatcher {
@@ -15,9 +15,17 @@ class FirstFrameWatcher {
   virtual bool WaitForFrame(pid_t pid, int milliseconds) = 0;
 };
 
-// Starts the program and the baseline in turn, RUNS times each, so that drift on the machine hits
-// them alike; prints the medians of start-up time to the first frame and of resident and private
-// memory then, and their ratios. Returns the process status: 0, or 1 when a program showed no
-// frame.
-int PrintStartUpFigures(FirstFrameWatcher& watcher, int runs, const char* program,
-                        const char* baseline, const char* display);
+// A program measured: its name in the figures, its path, and variables added to its environment.
+struct Contender {
+  std::string name;
+  std::string path;
+  std::vector<std::string> variables;
+};
+
+// Starts each contender once a round, RUNS rounds, the order turning from round to round so that
+// drift on the machine and the order itself hit them alike; prints for each the median start-up
+// time to the first frame and resident memory then, and for each after the first its ratio to the
+// first: the geometric mean of the rounds' paired ratios with its 95% interval. Returns the process
+// status: 0, or 1 when a program showed no frame.
+int PrintStartUpFigures(FirstFrameWatcher& watcher, int runs,
+                        const std::vector<Contender>& contenders, const char* display);

@@ -11,12 +11,12 @@ fail() { printf '%s\n' "$@" >&2; exit 1; }
 # The names in a dependency field, without versions and without the t64 of Debian 13's library
 # packages, one a line in order.
 names() {
-  dpkg-query -W -f="\${$1}" colour-mixer | tr ',|' '\n\n' | sed 's/(.*)//; s/t64$//; s/ //g' |
+  dpkg-query -W -f="\${$1}" colour-mixer | tr ',|' '\n\n' | sed 's/(.*)//; s/ //g; s/t64$//' |
     grep . | sort -u
 }
 # What dpkg-shlibdeps finds the program linking, and the font that shows the kanji captions, the
 # window's own text. No pin to one build of Qt: the program uses none of Qt's private API.
-expected_depends=$(printf '%s\n' fonts-noto-cjk libc6 libgcc-s1 libqt6core6 libqt6dbus6 \
+expected_depends=$(printf '%s\n' fonts-noto-cjk libc6 libdbus-1-3 libgcc-s1 libqt6core6 libqt6dbus6 \
   libqt6gui6 libqt6widgets6 libstdc++6 libwayland-client0 | sort)
 depends=$(names Depends)
 [ "$depends" = "$expected_depends" ] ||

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs the build into a scratch DESTDIR and checks the tree a desktop expects, with the
-# freedesktop validators.   check_installed_tree.sh BUILD_DIR APP_ID VERSION
+# Installs the build into a scratch prefix, as a user's ~/.local install, and checks the tree a
+# desktop expects, with the freedesktop validators and GLib.
+#   check_installed_tree.sh BUILD_DIR APP_ID VERSION
 set -euo pipefail
 source "$(dirname "$0")/installed_files.sh"
 build=$1
@@ -9,10 +10,9 @@ version=$3
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 
-# A prefix other than the configured one, as a user's ~/.local install has it.
-home_prefix=/home/someone/.local
-DESTDIR=$root cmake --install "$build" --prefix "$home_prefix" --strip >/dev/null
-prefix=$root$home_prefix
+# A prefix other than the configured one, whose bin/ is not on PATH.
+prefix=$root/.local
+cmake --install "$build" --prefix "$prefix" --strip >/dev/null
 mapfile -t expected < <(installed_files "$id")
 for file in "${expected[@]}"; do
   [ -f "$prefix/$file" ] || { echo "missing from the installed tree: $file" >&2; exit 1; }
@@ -30,11 +30,26 @@ for png in "$prefix"/share/icons/hicolor/*x*/apps/"$id.png"; do
     awk '{print $1*16777216 + $2*65536 + $3*256 + $4, $5*16777216 + $6*65536 + $7*256 + $8}')
   [ "${width}x$height" = "$size" ] || { echo "$png is ${width}x$height" >&2; exit 1; }
 done
-# The entry starts the program by the path it was installed to, which a desktop finds without
-# the prefix's bin/ on PATH.
-exec_line=$(grep '^Exec=' "$prefix/share/applications/$id.desktop")
-[ "$exec_line" = "Exec=$home_prefix/bin/colour-mixer" ] ||
+# The entry starts the program by the path it was installed to, so that GLib, which desktops list
+# their programs through, takes it without the prefix's bin/ on PATH.
+entry=$prefix/share/applications/$id.desktop
+exec_line=$(grep '^Exec=' "$entry")
+[ "$exec_line" = "Exec=$prefix/bin/colour-mixer" ] ||
   { echo "the desktop entry has $exec_line, not the installed program's path" >&2; exit 1; }
+PATH=/usr/bin:/bin python3 - "$entry" <<'EOF'
+import sys
+
+import gi
+gi.require_version("Gio", "2.0")
+from gi.repository import Gio
+
+try:
+    info = Gio.DesktopAppInfo.new_from_filename(sys.argv[1])
+except TypeError:  # how PyGObject reports a constructor that gave nothing
+    info = None
+if info is None:
+    sys.exit("GLib does not take the desktop entry " + sys.argv[1])
+EOF
 actual=$(cd "$prefix" && find . -type f | sed 's|^\./||' | sort)
 wanted=$(printf '%s\n' "${expected[@]}" | sort)
 [ "$actual" = "$wanted" ] || { printf 'unexpected installed files:\n%s\n' "$actual" >&2; exit 1; }

@@ -19,9 +19,6 @@ SettingsSource* DesktopSettings(QObject* owner) {
 double DesktopTextScale() {
   const QString interface = QStringLiteral("org.gnome.desktop.interface");
   const QString key = QStringLiteral("text-scaling-factor");
-  if (const PortalValues* portal = PortalAnswerByNow()) {
-    return TextScalingFactor(portal->Value(interface, key));
-  }
   if (!OnDesktop("GNOME")) {
     return 1;
   }

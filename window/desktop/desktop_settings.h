@@ -8,7 +8,7 @@ class SettingsSource;
 SettingsSource* DesktopSettings(QObject* owner);
 
 // GNOME's text-scaling-factor (see TextScalingFactor), read before the application exists, for Qt
-// to scale by from its start: from the settings portal where one answers by now (see
-// PortalAnswerByNow), or else from GSettings on GNOME; 1 elsewhere, or where the desktop
-// publishes none.
+// to scale by from its start: from GSettings on GNOME, whose value GNOME's settings portal serves
+// too, so that the portal's answer is not waited for; 1 elsewhere, or where the desktop publishes
+// none.
 double DesktopTextScale();

@@ -11,11 +11,11 @@ struct FollowedKey {
   char type;  // 'b' boolean, 'd' double, 's' text, 'u' unsigned 32-bit
 };
 
-// GNOME's keys, and the cross-desktop ones that portals of other desktops offer too.
+// GNOME's keys, and the cross-desktop ones that portals of other desktops offer too. GNOME's text
+// size is read from GSettings alone (see DesktopTextScale).
 inline constexpr FollowedKey kFollowedKeys[] = {
     {"org.gnome.desktop.interface", "gtk-theme", 's'},
     {"org.gnome.desktop.interface", "color-scheme", 's'},
-    {"org.gnome.desktop.interface", "text-scaling-factor", 'd'},
     {"org.gnome.desktop.a11y.interface", "high-contrast", 'b'},
     {"org.freedesktop.appearance", "color-scheme", 'u'},
     {"org.freedesktop.appearance", "contrast", 'u'},

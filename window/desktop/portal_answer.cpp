@@ -1,5 +1,7 @@
 #include "window/desktop/portal_answer.h"
 
+#include <QSet>
+
 #include "window/desktop/followed_keys.h"
 
 namespace {
@@ -72,6 +74,9 @@ std::optional<PortalValues> ReadAllAnswer(DBusMessage* answer) {
     return std::nullopt;
   }
   PortalValues values;
+  // A portal that merges its backends' answers may send a schema once from each, the one it
+  // prefers first: the first value of a key is the one it stands by.
+  QSet<QString> read;
   DBusMessageIter all, schemas;
   dbus_message_iter_init(answer, &all);
   dbus_message_iter_recurse(&all, &schemas);
@@ -88,7 +93,10 @@ std::optional<PortalValues> ReadAllAnswer(DBusMessage* answer) {
       dbus_message_iter_recurse(&keys, &pair);
       const QString key = TextAt(&pair);
       dbus_message_iter_next(&pair);
-      values.Take(schema, key, &pair);
+      if (!read.contains(Name(schema, key))) {
+        read.insert(Name(schema, key));
+        values.Take(schema, key, &pair);
+      }
     }
   }
   return values;

@@ -40,6 +40,15 @@ void Close(DBusConnection* connection) {
   dbus_connection_unref(connection);
 }
 
+// Says hello to the bus, as every connection must first; its answer is not waited for, so that
+// the question follows at once and one round trip brings the answer.
+void SayHello(DBusConnection* connection) {
+  DBusMessage* hello = dbus_message_new_method_call("org.freedesktop.DBus", "/org/freedesktop/DBus",
+                                                    "org.freedesktop.DBus", "Hello");
+  dbus_connection_send(connection, hello, nullptr);
+  dbus_message_unref(hello);
+}
+
 // Connects, hears changes from then on, and asks for every followed key; runs in the thread.
 std::optional<Answer> Ask() {
   const QByteArray address = qgetenv("DBUS_SESSION_BUS_ADDRESS");
@@ -54,11 +63,7 @@ std::optional<Answer> Ask() {
     return std::nullopt;
   }
   dbus_connection_set_exit_on_disconnect(connection, FALSE);
-  if (!dbus_bus_register(connection, &error)) {
-    dbus_error_free(&error);
-    Close(connection);
-    return std::nullopt;
-  }
+  SayHello(connection);
   // Sent before the question, so that no change falls between the answer and the first heard.
   dbus_bus_add_match(connection,
                      "type='signal',sender='org.freedesktop.portal.Desktop',"
@@ -218,13 +223,6 @@ void StartReadingPortal() {
   std::packaged_task<std::optional<Answer>()> ask(Ask);
   reading.future = ask.get_future();
   reading.thread = std::thread(std::move(ask));
-}
-
-const PortalValues* PortalAnswerByNow() {
-  if (!reading.Arrived(reading.asked + kFirstFrameWait) || !reading.answer) {
-    return nullptr;
-  }
-  return &reading.answer->values;
 }
 
 std::unique_ptr<SettingsSource> PortalSettings() {

@@ -15,12 +15,8 @@
 // not taken.
 void StartReadingPortal();
 
-// The portal's answer, waiting for it until at most 100 ms after it was asked for; null where no
-// portal answered by then or none answered in the right form.
-const PortalValues* PortalAnswerByNow();
-
-// The portal's settings, read and followed: the answer where it came by now (see
-// PortalAnswerByNow), or else, while one may still come, a source that has none yet and is
-// Changed once it comes. Null where no portal answered in the right form. Once the application
+// The portal's settings, read and followed: the answer, waiting for it until at most 100 ms after
+// it was asked for, or else, while one may still come, a source that has none yet and is Changed
+// once it comes. Null where no portal answered in the right form. Once the application
 // exists.
 std::unique_ptr<SettingsSource> PortalSettings();

@@ -10,6 +10,7 @@ Usage:
   tools/with-wayland gnome dbus-run-session -- low_vision.py gnome-portal
   tools/with-xvfb --window-manager dbus-run-session -- low_vision.py gnome-x11
   tools/with-xvfb dbus-run-session -- low_vision.py kwin
+  tools/with-xvfb dbus-run-session -- low_vision.py kwin-portal
 """
 import os
 import re
@@ -26,6 +27,7 @@ from accessible_program import DEADLINE, launch, run, wait_for
 from drivers import GnomeProgram, X11Program
 from layout import BACKGROUND_POINT, LAYOUT, WINDOW_SIZE, centre, right_arrow
 from pictures import check_scaled_window, swatch_origin
+from session_portal import end_session_portal
 
 DESKTOP = SESSION = None
 DARK = "dark"
@@ -71,7 +73,8 @@ class Session:
         bus.call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
                       "UpdateActivationEnvironment",
                       GLib.Variant("(a{ss})", ({key: self.env[key] for key in (
-                          "XDG_CONFIG_HOME", "GSETTINGS_BACKEND", "XDG_CURRENT_DESKTOP")},)),
+                          "XDG_CONFIG_HOME", "GSETTINGS_BACKEND", "XDG_CURRENT_DESKTOP",
+                          "KDE_SESSION_VERSION") if key in self.env},)),
                       None, Gio.DBusCallFlags.NONE, int(DEADLINE * 1000), None)
 
     def close(self):
@@ -90,13 +93,22 @@ class Session:
     def remove(self, name):
         os.remove(os.path.join(self.env["XDG_CONFIG_HOME"], name))
 
-    def start_portal(self):
-        """The settings portal, running before the program starts, as on a GNOME desktop."""
+    def portal_answer(self, schema):
+        """All the portal sends of the schema."""
         bus = Gio.bus_get_sync(Gio.BusType.SESSION)
-        bus.call_sync("org.freedesktop.portal.Desktop", "/org/freedesktop/portal/desktop",
-                      "org.freedesktop.portal.Settings", "Read",
-                      GLib.Variant("(ss)", ("org.gnome.desktop.interface", "color-scheme")),
-                      None, Gio.DBusCallFlags.NONE, int(DEADLINE * 1000), None)
+        return bus.call_sync("org.freedesktop.portal.Desktop", "/org/freedesktop/portal/desktop",
+                             "org.freedesktop.portal.Settings", "ReadAll",
+                             GLib.Variant("(as)", ([schema],)), None, Gio.DBusCallFlags.NONE,
+                             int(DEADLINE * 1000), None).unpack()
+
+    def start_portal(self, schema="org.gnome.desktop.interface"):
+        """The settings portal, running before the program starts, as on the session's desktop;
+        its value of the schema's color-scheme."""
+        bus = Gio.bus_get_sync(Gio.BusType.SESSION)
+        return bus.call_sync("org.freedesktop.portal.Desktop", "/org/freedesktop/portal/desktop",
+                             "org.freedesktop.portal.Settings", "Read",
+                             GLib.Variant("(ss)", (schema, "color-scheme")), None,
+                             Gio.DBusCallFlags.NONE, int(DEADLINE * 1000), None).unpack()[0]
 
 
 class LowVision(unittest.TestCase):
@@ -104,18 +116,18 @@ class LowVision(unittest.TestCase):
     def setUpClass(cls):
         cls.session = SESSION
         cls.wayland = DESKTOP in ("gnome", "gnome-portal")
-        if DESKTOP == "kwin":
+        if DESKTOP in ("kwin", "kwin-portal"):
             # KWin without compositing, as on a plain X server; it reads the test's kdeglobals too.
             kwin = helpers.start(cls.addClassCleanup, "kwin_x11", ["kwin_x11"],
                                  env=dict(SESSION.env, KWIN_COMPOSE="N"))
             wait_for(lambda: "window id" in run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK"),
                      "KWin managing the screen", what_was=kwin.last_lines)
 
-    def start(self, scale=1):
+    def start(self, scale=1, variables=None):
         """The program, once its window is shown, painted and settled."""
         # The platform Qt chooses: on X11 too, Wayland is tried where WAYLAND_DISPLAY is set.
         self.program = self.enterContext(launch(GnomeProgram if self.wayland else X11Program,
-                                                platform=None))
+                                                platform=None, variables=variables))
         if self.wayland:
             self.program.find_client_area(scale)
         self.scale = scale
@@ -304,6 +316,29 @@ class LowVision(unittest.TestCase):
                  what_was=lambda: run("xrdb", "-query"))
 
 
+class KdePortal(unittest.TestCase):
+    """KDE's dark scheme through the cross-desktop appearance keys of KDE's settings portal, on
+    KWin. The program's Qt is not told it runs on KDE, so that it does not read the scheme itself:
+    only the portal can make the window dark."""
+
+    def test_kde_s_dark_scheme_from_its_portal(self):
+        # Before anything starts the portal: KDE's backend reads the scheme as it starts.
+        SESSION.write("kdeglobals", KDE_DARK_AT_14_POINTS)
+        self.addCleanup(SESSION.remove, "kdeglobals")
+        # One started before the session named its desktop would have chosen another backend.
+        end_session_portal()
+        scheme = SESSION.start_portal("org.freedesktop.appearance")
+        self.assertEqual(scheme, 1, "KDE's portal asks for no dark style: "
+                         f"{SESSION.portal_answer('org.freedesktop.appearance')}")
+        tests = LowVision("test_larger_text")
+        LowVision.setUpClass()
+        self.addCleanup(LowVision.doClassCleanups)
+        self.addCleanup(tests.doCleanups)
+        tests.start(1.4, variables={"KDE_SESSION_VERSION": ""})
+        tests.check_look(dark=True, text=4.5, edges=1)
+        tests.check_working()
+
+
 # Breeze Dark's window, view, button and selection colours, and a general font of 14 points.
 KDE_DARK_AT_14_POINTS = \
     "[General]\nColorScheme=BreezeDark\nfont=Noto Sans,14,-1,5,50,0,0,0,0,0\n" + \
@@ -315,12 +350,13 @@ KDE_DARK_AT_14_POINTS = \
 if __name__ == "__main__":
     DESKTOP = sys.argv.pop(1)
     pyatspi.Registry.getDesktop(0)  # start the accessibility bus before any program needs it
-    SESSION = Session("KDE" if DESKTOP == "kwin" else "GNOME")
+    SESSION = Session("KDE" if DESKTOP.startswith("kwin") else "GNOME")
     os.environ.update(SESSION.env)  # for every program started, the first one included
     try:
         if DESKTOP == "gnome-portal":
             SESSION.start_portal()
-        passed = unittest.main(verbosity=2, exit=False).result.wasSuccessful()
+        passed = unittest.main(verbosity=2, exit=False, defaultTest=(
+            "KdePortal" if DESKTOP == "kwin-portal" else "LowVision")).result.wasSuccessful()
     finally:
         SESSION.close()
     sys.exit(0 if passed else 1)

@@ -13,6 +13,7 @@ Usage:
 import contextlib
 import json
 import os
+import shutil
 import sys
 import tempfile
 import unittest
@@ -21,9 +22,10 @@ import pyatspi
 from gi.repository import Gio, GLib
 
 from accessible_program import DEADLINE, launch, run, wait_for
-from helpers import Helper
 from drivers import SwayProgram, X11Program
+from helpers import Helper
 from layout import BACKGROUND_POINT, WINDOW_SIZE, right_arrow
+from session_portal import end_session_portal, owner_pid
 
 ON = None  # "x11" or "sway", from the command line
 OWN_PORTAL = os.path.join(os.path.dirname(os.path.abspath(__file__)), "own_portal.py")
@@ -50,21 +52,15 @@ class OwnPortal:
     the harness's launcher and stopped as the program is, through launch()."""
 
     def __init__(self, body, delay=0):
+        end_session_portal()
         self.helper = Helper("own_portal", ["/usr/bin/python3", OWN_PORTAL, body, str(delay)])
-        self.process = self.helper.process
+        self.pid = self.helper.pid
 
     def wait_ready(self):
         wait_for(self._owns_the_name, "the test's own portal on the bus")
 
     def _owns_the_name(self):
-        try:
-            owner = bus().call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus",
-                                    "org.freedesktop.DBus", "GetConnectionUnixProcessID",
-                                    GLib.Variant("(s)", (PORTAL[0],)), None,
-                                    Gio.DBusCallFlags.NONE, int(DEADLINE * 1000), None)
-        except GLib.Error:
-            return False
-        return owner.unpack()[0] == self.process.pid
+        return owner_pid() == self.pid
 
     def call(self, method, arguments, signature, timeout=DEADLINE):
         return bus().call_sync(PORTAL[0], PORTAL[1], "org.colourmixer.OwnPortal", method,
@@ -175,15 +171,14 @@ class PortalAnswers(Checks, unittest.TestCase):
                 self.assertNotEqual(self.background(p), WHITE, "High Contrast taken")
                 self.check_answers(p)
 
-    def test_text_scales_outside_gsettings_range_are_its_default(self):
-        """GSettings takes 0.5 to 3 only; the same value through the portal gives the same
-        window. Qt scales for the text only on Wayland; on X11 it comes as Xft.dpi."""
-        for factor, scale in (("1.5", 1.5), ("10.0", 1), ("50.0", 1), ("95.0", 1),
-                              ("inf", 1), ("nan", 1), ("-1.0", 1)):
+    def test_the_portal_s_text_scale_is_not_taken(self):
+        """GNOME's text scale is read from GSettings on GNOME before the application, as GNOME's
+        portal serves it from there too, so that the portal's answer need not be waited for."""
+        for factor in ("1.5", "10.0", "95.0", "inf", "nan", "-1.0"):
             with self.subTest(factor=factor), launch_all(
                     (OwnPortal, (answer({INTERFACE: {"text-scaling-factor": factor}}),), {}),
                     program()) as (portal, p):
-                self.check_size(p, scale if ON == "sway" else 1)
+                self.check_size(p, 1)
                 self.check_answers(p)
 
     def test_a_late_answer_is_followed_and_one_never_sent_is_not_waited_for(self):
@@ -233,6 +228,41 @@ class Floods(Checks, unittest.TestCase):
         self.flood(INTERFACE, "", ["'x'"])
 
 
+class GSettingsValues(Checks, unittest.TestCase):
+    """GNOME's settings through GSettings where no portal runs, written straight into dconf as
+    GSettings's own tool would refuse them: GSettings takes each as its key's default, as the
+    program takes the same values from a portal."""
+
+    @classmethod
+    def setUpClass(cls):
+        folder = tempfile.mkdtemp()
+        cls.addClassCleanup(shutil.rmtree, folder)
+        cls.env = {"XDG_CONFIG_HOME": folder, "GSETTINGS_BACKEND": "dconf",
+                   "XDG_CURRENT_DESKTOP": "GNOME"}
+        # dconf's writer, started by the bus, keeps the settings where the program reads them.
+        bus().call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
+                        "UpdateActivationEnvironment", GLib.Variant("(a{ss})", (cls.env,)), None,
+                        Gio.DBusCallFlags.NONE, int(DEADLINE * 1000), None)
+
+    def test_values_out_of_range_or_type(self):
+        for key, value, scale in (
+                ("/org/gnome/desktop/interface/text-scaling-factor", "1.5", 1.5),
+                ("/org/gnome/desktop/interface/text-scaling-factor", "10.0", 1),
+                ("/org/gnome/desktop/interface/text-scaling-factor", "95.0", 1),
+                ("/org/gnome/desktop/interface/text-scaling-factor", "'2.5'", 1),
+                ("/org/gnome/desktop/a11y/interface/high-contrast", "'no'", 1),
+                ("/org/gnome/desktop/a11y/interface/high-contrast", "99", 1)):
+            with self.subTest(key=key, value=value):
+                env = dict(os.environ, **self.env)
+                run("dconf", "write", key, value, env=env)
+                self.addCleanup(run, "dconf", "reset", key, env=env)
+                with launch_all(program(self.env)) as (p,):
+                    self.check_size(p, scale if ON == "sway" else 1)
+                    self.assertNotEqual(self.background(p), WHITE, "High Contrast taken")
+                    self.check_answers(p)
+                run("dconf", "reset", key, env=env)
+
+
 class TextSizes(Checks, unittest.TestCase):
     """Text sizes from every source at sizes no screen holds: the window at the largest size that
     fits the screen whole, with one line naming the setting, or at its usual size where even that
@@ -248,7 +278,7 @@ class TextSizes(Checks, unittest.TestCase):
         with launch_all(program(variables)) as (p,):
             self.check_size(p, scale)
             self.check_answers(p)
-            said = p.printed().splitlines()
+            said = [line for line in p.printed().splitlines() if line.startswith("colour-mixer:")]
         if named:
             self.assertEqual(len(said), 1, said)
             self.assertTrue(said[0].startswith("colour-mixer: the window at ") and named in said[0],

@@ -6,6 +6,7 @@
 #include "window/look/follow_desktop_look.h"
 #include "window/look/text_scale.h"
 #include "window/platform/gtk_accessible_twin.h"
+#include "window/platform/on_wayland.h"
 #include "window/platform/wayland_frame_in_size_hints.h"
 #include "window/platform/wayland_fresh_buffer_repaint.h"
 #include "window/platform/wayland_least_size_guard.h"
@@ -16,6 +17,7 @@
 #include "window/program/unusable_scale_settings.h"
 #include "window/program/window_fits_screen.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -25,7 +27,8 @@ namespace {
 // the X server already gives. Whether Wayland opens is asked only where it matters.
 double ScaleAsDesktopTextIs(const QByteArrayList& platforms) {
   // GNOME's counts only on Wayland; where none is tried, the portal is not waited for here.
-  const double text_scale = platforms.contains("wayland") ? DesktopTextScale() : 1;
+  const double text_scale =
+      std::any_of(platforms.cbegin(), platforms.cend(), IsWaylandPlatform) ? DesktopTextScale() : 1;
   const double on_wayland = TextScale(text_scale, true);
   const double elsewhere = TextScale(text_scale, false);
   return ScaleWindowsBy(on_wayland != elsewhere && OpensOnWayland(platforms) ? on_wayland

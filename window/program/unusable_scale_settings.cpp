@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+#include "window/desktop/desktop_text_scale.h"
+
 // Qt 6.4.2 takes any number here: at 0, nan, inf or 0.0001 the window is never seen, at -1 the
 // program crashes, below 1 only part of the window is painted (tried from 0.25 to 0.9), and from
 // 1e6 on X11 cannot hold the window's buffer. Up to 100 the window stays within the 32767 pixels
@@ -12,11 +14,11 @@
 namespace {
 
 constexpr double kSmallestFactor = 1;
-constexpr double kLargestFactor = 100;
+constexpr double kLargestFactor = kLargestTextScale;
 // Style metrics follow the font DPI: the bars' arrows shrink with it, to nothing below a third of
 // the usual 96; half of it is the least taken.
 constexpr int kSmallestFontDpi = 48;
-constexpr int kLargestFontDpi = 96 * 100;
+constexpr int kLargestFontDpi = static_cast<int>(96 * kLargestFactor);
 
 // Read as Qt reads it: a number, blanks around it allowed.
 bool UsableFactor(const QByteArray& text) {
@@ -47,13 +49,17 @@ bool UsableFontDpi(const QByteArray& text) {
 struct Setting {
   const char* name;
   bool (*usable)(const QByteArray&);
+  // What it must be, between which bounds: "a scale factor", 1, 100.
   const char* needed;
+  double least, most;
 };
 
 constexpr Setting kSettings[] = {
-    {"QT_SCALE_FACTOR", UsableFactor, "not a scale factor from 1 to 100"},
-    {"QT_SCREEN_SCALE_FACTORS", UsableScreenFactors, "not a list of scale factors from 1 to 100"},
-    {"QT_FONT_DPI", UsableFontDpi, "not a whole number of dots per inch from 48 to 9600"},
+    {kScaleFactorSetting, UsableFactor, "a scale factor", kSmallestFactor, kLargestFactor},
+    {kScreenScaleFactorsSetting, UsableScreenFactors, "a list of scale factors", kSmallestFactor,
+     kLargestFactor},
+    {kFontDpiSetting, UsableFontDpi, "a whole number of dots per inch", kSmallestFontDpi,
+     kLargestFontDpi},
 };
 
 }  // namespace
@@ -67,7 +73,9 @@ QByteArrayList DropUnusableScaleSettings() {
     }
     const QByteArray value = qgetenv(setting.name);
     if (!setting.usable(value)) {
-      dropped << QByteArray(setting.name) + " \"" + value + "\" ignored: " + setting.needed;
+      dropped << QByteArray(setting.name) + " \"" + value + "\" ignored: not " + setting.needed +
+                     " from " + QByteArray::number(setting.least) + " to " +
+                     QByteArray::number(setting.most);
       qunsetenv(setting.name);
     }
   }
@@ -82,4 +90,14 @@ QByteArrayList UserScaleSettings() {
     }
   }
   return set;
+}
+
+double ScaleWindowsBy(double factor) {
+  if (UserScaleSettings().isEmpty() && factor != 1) {
+    qputenv(kScaleFactorSetting, QByteArray::number(factor));
+  }
+  // Read as Qt reads it; what is set is a usable factor (see DropUnusableScaleSettings).
+  bool ok = false;
+  const double applied = qgetenv(kScaleFactorSetting).toDouble(&ok);
+  return ok ? applied : 1;
 }

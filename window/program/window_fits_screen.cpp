@@ -13,6 +13,7 @@
 #include <cstdlib>
 
 #include "window/form/layout.h"
+#include "window/program/unusable_scale_settings.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ constexpr char kTooLarge[] = "COLOUR_MIXER_WINDOW_TOO_LARGE";
 // QT_SCREEN_SCALE_FACTORS's entry for the screen: "2;1" in the order of the screens, or
 // "name=2;other=1"; 1 where none is given for it.
 double ScreenFactor(const QScreen& screen) {
-  const QByteArrayList entries = qgetenv("QT_SCREEN_SCALE_FACTORS").split(';');
+  const QByteArrayList entries = qgetenv(kScreenScaleFactorsSetting).split(';');
   const qsizetype index = QGuiApplication::screens().indexOf(&screen);
   for (qsizetype i = 0; i < entries.size(); ++i) {
     const QByteArray& entry = entries[i];
@@ -70,13 +71,13 @@ void FitWindowToScreen(char** arguments, const QByteArrayList& asked_by) {
     return;
   }
   const bool x11 = QGuiApplication::platformName() == QLatin1String("xcb");
-  const double settings_factor = EnvironmentFactor("QT_SCALE_FACTOR") * ScreenFactor(*screen);
-  const bool font_dpi = !qEnvironmentVariableIsEmpty("QT_FONT_DPI");
+  const double settings_factor = EnvironmentFactor(kScaleFactorSetting) * ScreenFactor(*screen);
+  const bool font_dpi = !qEnvironmentVariableIsEmpty(kFontDpiSetting);
   // Qt's factor for the window: the scale settings' and the font DPI's, X11's own Xft.dpi
   // included; on Wayland the compositor's own scale besides, which stays as it is.
   const double factor =
       x11 ? screen->devicePixelRatio()
-          : settings_factor * (font_dpi ? EnvironmentFactor("QT_FONT_DPI") / kUsualDpi : 1);
+          : settings_factor * (font_dpi ? EnvironmentFactor(kFontDpiSetting) / kUsualDpi : 1);
   // Where an earlier start of this run found the window too large, what it found.
   QByteArray too_large = qgetenv(kTooLarge);
   qunsetenv(kTooLarge);
@@ -103,10 +104,10 @@ void FitWindowToScreen(char** arguments, const QByteArrayList& asked_by) {
                 " times its size would not fit the screen (" + asking.join(", ") + ")";
   }
   qputenv(kTooLarge, too_large);
-  qputenv("QT_SCALE_FACTOR", QByteArray::number(fitted));
-  qunsetenv("QT_SCREEN_SCALE_FACTORS");
+  qputenv(kScaleFactorSetting, QByteArray::number(fitted));
+  qunsetenv(kScreenScaleFactorsSetting);
   if (x11 || font_dpi) {
-    qputenv("QT_FONT_DPI", QByteArray::number(kUsualDpi));
+    qputenv(kFontDpiSetting, QByteArray::number(kUsualDpi));
   }
   CloseOnExec();
   execv("/proc/self/exe", arguments);

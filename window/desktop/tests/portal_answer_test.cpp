@@ -86,10 +86,7 @@ class PortalAnswerTest : public QObject {
                         const QVariant& taken) {
       QTest::newRow(name) << QByteArray(schema) << QByteArray(key) << QByteArray(value) << taken;
     };
-    row("a text scale", kInterface, "text-scaling-factor", "1.5", 1.5);
-    row("a text scale as text", kInterface, "text-scaling-factor", "'2.5'", QVariant());
-    row("a text scale as a whole number", kInterface, "text-scaling-factor", "2", QVariant());
-    row("a text scale in a variant in a variant", kInterface, "text-scaling-factor", "<1.5>",
+    row("the text scale, which GSettings alone gives", kInterface, "text-scaling-factor", "1.5",
         QVariant());
     row("high contrast", kA11y, "high-contrast", "true", true);
     row("high contrast as the text no", kA11y, "high-contrast", "'no'", QVariant());
@@ -121,6 +118,19 @@ class PortalAnswerTest : public QObject {
     const QByteArray change = "('" + schema + "', '" + key + "', <" + value + ">)";
     TakeSettingChanged(Carried(change.constData(), true).get(), changed);
     QCOMPARE(changed.Value(QString::fromLatin1(schema), QString::fromLatin1(key)), taken);
+  }
+
+  // xdg-desktop-portal 1.16 sends a namespace once from each backend, the preferred one first.
+  void theFirstOfASchemaSentTwiceCounts() {
+    const std::optional<PortalValues> read =
+        ReadAllAnswer(Carried("({'org.freedesktop.appearance': {'color-scheme': <uint32 1>}, "
+                              "'org.gnome.desktop.a11y.interface': {'high-contrast': <true>}, "
+                              "'org.freedesktop.appearance': {'color-scheme': <uint32 0>}},)",
+                              false)
+                          .get());
+    QVERIFY(read);
+    QCOMPARE(read->Value(QString::fromLatin1(kAppearance), QStringLiteral("color-scheme")),
+             QVariant(1u));
   }
 
   void aWrongTypeTakesBackTheValueBefore() {
