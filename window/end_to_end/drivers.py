@@ -32,7 +32,7 @@ def x11_window(pid):
     # --all: a window of this process and titled Form1, not either.
     found = subprocess.run(["xdotool", "search", "--all", "--onlyvisible", "--pid", str(pid),
                             "--name", "^Form1$"], capture_output=True, text=True, timeout=DEADLINE)
-    if "BadWindow" in found.stderr:  # a window of another run went as it looked
+    if re.search(r"\bBad(Window|Drawable)\b", found.stderr):  # a window went as it looked
         return None
     if found.stderr:  # it finds nothing in silence
         raise RuntimeError("xdotool search: " + found.stderr)
@@ -178,13 +178,17 @@ class SwayProgram(AccessibleProgram):
     def place_on_whole_pixels(self):
         """Moves the window so that its client area starts on a whole pixel of the screen, a
         multiple of 4 logical pixels from the corner at the fractional scales 1.25 and 1.5: sway
-        centres a window on a fractional pixel there, and blends the columns at its edges."""
-        run("swaymsg", f"[pid={self.pid}] move position 0 0")
-        x, y, _, _ = wait_for(lambda: (area := sway_client_area(self.pid)) and
-                              sway_window(self.pid)["rect"]["x"] < 8 and area,
-                              "the window at the screen's corner")
-        run("swaymsg", f"[pid={self.pid}] move position {-x % 4} {-y % 4}")
-        wait_for(lambda: all(at % 4 == 0 for at in sway_client_area(self.pid)[:2]),
+        centres a window on a fractional pixel there, and blends the columns at its edges. Each
+        move is asked again until it shows: on a busy machine sway can let a move asked while the
+        last is still under way go."""
+        def moved_to(position, done):
+            run("swaymsg", f"[pid={self.pid}] move position {position[0]} {position[1]}")
+            return done(sway_client_area(self.pid))
+        corner = wait_for(lambda: moved_to((0, 0), lambda area: sway_window(self.pid)["rect"]["x"]
+                                           < 8 and area), "the window at the screen's corner",
+                          what_was=lambda: sway_client_area(self.pid))
+        position = (-corner[0] % 4, -corner[1] % 4)
+        wait_for(lambda: moved_to(position, lambda area: area[0] % 4 == 0 and area[1] % 4 == 0),
                  "the window on whole pixels", what_was=lambda: sway_client_area(self.pid))
 
     def printed(self):

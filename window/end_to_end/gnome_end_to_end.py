@@ -70,12 +70,15 @@ class OnGnome(Scenarios, unittest.TestCase):
         """Every pixel of the swatch's fill, inside its edge, is the colour."""
         left, top, width, height = LAYOUT["Picture1"]
         edge = 2
-        def filled():
+        def others():
             x, y = on_screen(self.shell.window(self.pid), (left + edge, top + edge))
             picture = self.shell.picture((x, y, width - 2 * edge, height - 2 * edge))
-            return all(picture.pixel(px, py) == colour
-                       for py in range(picture.height) for px in range(picture.width))
-        wait_for(filled, f"the swatch all {colour} {what}")
+            return {(px, py): picture.pixel(px, py)
+                    for py in range(picture.height) for px in range(picture.width)
+                    if picture.pixel(px, py) != colour}
+        wait_for(lambda: not others(), f"the swatch all {colour} {what}", what_was=lambda: (
+            f"{len(found := others())} pixels of the fill otherwise, such as "
+            f"{dict(list(found.items())[:4])}"))
 
     def back_as_it_was(self, state):
         """Whether the window has left the state, and is shown as it was, Qt's title bar and all."""
