@@ -258,6 +258,8 @@ class LowVision(unittest.TestCase):
             with self.subTest(look=look or "usual"):
                 self.set_look(look)
                 self.start()
+                # Where the portal answers after the first frame, the look follows it.
+                self.wait_look(look, dark)
                 self.check_look(dark, text, edges)
                 self.check_focus()
                 self.check_working()
@@ -270,10 +272,18 @@ class LowVision(unittest.TestCase):
         self.start()
         for look, dark in ((DARK, True), (HIGH_CONTRAST, False), (None, False)):
             self.set_look(look)
-            wait_for(lambda: (luminance(self.background(self.picture())) < 0.2) == dark and (
-                look != HIGH_CONTRAST or self.background(self.picture()) == (255, 255, 255)),
-                     f"the window {look or 'as usual'}")
+            self.wait_look(look, dark)
         self.check_look(dark=False, text=4.5, edges=1)
+
+    def wait_look(self, look, dark):
+        """Waits until the window's background is that of the look: dark, or High Contrast's
+        white."""
+        def shown():
+            window = self.background(self.picture())
+            return (luminance(window) < 0.2) == dark and (
+                look != HIGH_CONTRAST or window == (255, 255, 255))
+        wait_for(shown, f"the window {look or 'as usual'}",
+                 what_was=lambda: f"its background {self.background(self.picture())}")
 
     def test_larger_text(self):
         """GNOME's Large Text at 1.5, or a 14-point font and a dark scheme on KDE: the whole window
