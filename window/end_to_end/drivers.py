@@ -179,17 +179,21 @@ class SwayProgram(AccessibleProgram):
         """Moves the window so that its client area starts on a whole pixel of the screen, a
         multiple of 4 logical pixels from the corner at the fractional scales 1.25 and 1.5: sway
         centres a window on a fractional pixel there, and blends the columns at its edges. Each
-        move is asked again until it shows: on a busy machine sway can let a move asked while the
-        last is still under way go."""
+        move is asked again until it shows, and the corner measured again with it: on a busy
+        machine sway can let a move asked while the last is still under way go, or tell the
+        corner before the window has reached it."""
         def moved_to(position, done):
             run("swaymsg", f"[pid={self.pid}] move position {position[0]} {position[1]}")
             return done(sway_client_area(self.pid))
-        corner = wait_for(lambda: moved_to((0, 0), lambda area: sway_window(self.pid)["rect"]["x"]
-                                           < 8 and area), "the window at the screen's corner",
-                          what_was=lambda: sway_client_area(self.pid))
-        position = (-corner[0] % 4, -corner[1] % 4)
-        wait_for(lambda: moved_to(position, lambda area: area[0] % 4 == 0 and area[1] % 4 == 0),
-                 "the window on whole pixels", what_was=lambda: sway_client_area(self.pid))
+
+        def placed():
+            corner = wait_for(
+                lambda: moved_to((0, 0), lambda area: sway_window(self.pid)["rect"]["x"] < 8 and
+                                 area), "the window at the screen's corner",
+                what_was=lambda: sway_client_area(self.pid))
+            position = (-corner[0] % 4, -corner[1] % 4)
+            return moved_to(position, lambda area: area[0] % 4 == 0 and area[1] % 4 == 0)
+        wait_for(placed, "the window on whole pixels", what_was=lambda: sway_client_area(self.pid))
 
     def printed(self):
         # The harness's own keyboards are wtype's, each gone once it has typed: sway 1.10 then
