@@ -9,6 +9,7 @@ import functools
 import json
 import re
 import subprocess
+import time
 
 import pyatspi
 
@@ -286,7 +287,18 @@ class WestonProgram(AccessibleProgram):
         return screen_pixel(*self.screen_point(point))
 
     def type_into(self, box, text):
-        weston_click(self.screen_point(centre(box)))
+        # On a busy machine weston's X window can take the pointer's coming in after the click
+        # that follows it, and the click goes nowhere: made again while the box has no focus.
+        clicked = [0.0]
+
+        def click_until_focused():
+            if self.control(box).getState().contains(pyatspi.STATE_FOCUSED):
+                return True
+            if time.monotonic() - clicked[0] > 2:
+                weston_click(self.screen_point(centre(box)))
+                clicked[0] = time.monotonic()
+            return False
+        wait_for(click_until_focused, f"the focus on {box} from a click")
         self.wait_focused(box)
         self.keys("ctrl+a", "BackSpace")
         run("xdotool", "type", "--delay", "20", text)
