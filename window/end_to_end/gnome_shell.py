@@ -93,7 +93,9 @@ class Shell:
 
     def shown(self, pid, modal=False):
         """One of the program's windows, once the shell shows it where its surface says."""
-        wait_for(lambda: (self.window(pid, modal) or {}).get("settled"), "the window shown")
+        what = "the message box shown" if modal else "the window shown"
+        wait_for(lambda: (self.window(pid, modal) or {}).get("settled"), what,
+                 what_was=lambda: self.window(pid, modal) or "no such window")
         return self.window(pid, modal)
 
     def pointer(self, point, button=None):
