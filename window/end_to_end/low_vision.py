@@ -66,7 +66,10 @@ class Session:
                         GSETTINGS_BACKEND="dconf", XDG_CURRENT_DESKTOP=desktop)
         if desktop == "KDE":
             # As a Plasma session of KWin's release sets it: 5 on Debian 12, 6 on Debian 13.
-            version = re.search(r"(\d+)\.\d+", run("kwin_x11", "--version"))
+            # Off the session bus: Qt 6.8 would have it start the desktop portal, which would
+            # then choose its backends before the session names KDE as its desktop.
+            version = re.search(r"(\d+)\.\d+", run("kwin_x11", "--version", env=dict(
+                os.environ, DBUS_SESSION_BUS_ADDRESS="unix:path=/nonexistent")))
             self.env["KDE_SESSION_VERSION"] = version.group(1)
         bus = Gio.bus_get_sync(Gio.BusType.SESSION)
         # Before any service starts: dconf's writer keeps the settings where the program reads.
@@ -255,6 +258,8 @@ class LowVision(unittest.TestCase):
             with self.subTest(look=look or "usual"):
                 self.set_look(look)
                 self.start()
+                # Where the portal answers after the first frame, the look follows it.
+                self.wait_look(look, dark)
                 self.check_look(dark, text, edges)
                 self.check_focus()
                 self.check_working()
@@ -267,10 +272,18 @@ class LowVision(unittest.TestCase):
         self.start()
         for look, dark in ((DARK, True), (HIGH_CONTRAST, False), (None, False)):
             self.set_look(look)
-            wait_for(lambda: (luminance(self.background(self.picture())) < 0.2) == dark and (
-                look != HIGH_CONTRAST or self.background(self.picture()) == (255, 255, 255)),
-                     f"the window {look or 'as usual'}")
+            self.wait_look(look, dark)
         self.check_look(dark=False, text=4.5, edges=1)
+
+    def wait_look(self, look, dark):
+        """Waits until the window's background is that of the look: dark, or High Contrast's
+        white."""
+        def shown():
+            window = self.background(self.picture())
+            return (luminance(window) < 0.2) == dark and (
+                look != HIGH_CONTRAST or window == (255, 255, 255))
+        wait_for(shown, f"the window {look or 'as usual'}",
+                 what_was=lambda: f"its background {self.background(self.picture())}")
 
     def test_larger_text(self):
         """GNOME's Large Text at 1.5, or a 14-point font and a dark scheme on KDE: the whole window

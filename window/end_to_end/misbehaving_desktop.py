@@ -144,41 +144,30 @@ def resident_kib(pid):
 class PortalAnswers(Checks, unittest.TestCase):
     """Answers of the wrong type, values of the wrong type, late answers and none at all."""
 
-    def test_an_answer_of_another_type_is_no_portal(self):
-        for body in ("({'text-scaling-factor': <2.0>},)",
-                     "({'org.gnome.desktop.interface': {'text-scaling-factor': 2.0}},)",
-                     "({'org.gnome.desktop.a11y.interface': {'high-contrast': 'true'}},)",
-                     "({'org.gnome.desktop.interface': 'x'},)",
-                     "(({'org.gnome.desktop.a11y.interface': {'high-contrast': <true>}},),)",
-                     "('a{sa{sv}}',)", "(['org.gnome.desktop.interface'],)",
-                     "(<{'org.gnome.desktop.a11y.interface': {'high-contrast': <true>}}>,)"):
+    def test_answers_of_another_type_and_values_not_taken(self):
+        """An answer of another type than a{sa{sv}} is no portal's; a value of another type than
+        its key's is the key's default; the portal's text scale is not taken, as GNOME's is read
+        from GSettings on GNOME before the application, where GNOME's portal takes it from too,
+        so that the portal's answer need not be waited for. The window as usual each time."""
+        bodies = ["({'text-scaling-factor': <2.0>},)",
+                  "({'org.gnome.desktop.interface': {'text-scaling-factor': 2.0}},)",
+                  "({'org.gnome.desktop.a11y.interface': {'high-contrast': 'true'}},)",
+                  "({'org.gnome.desktop.interface': 'x'},)",
+                  "(({'org.gnome.desktop.a11y.interface': {'high-contrast': <true>}},),)",
+                  "('a{sa{sv}}',)", "(['org.gnome.desktop.interface'],)",
+                  "(<{'org.gnome.desktop.a11y.interface': {'high-contrast': <true>}}>,)"]
+        bodies += [answer(keys) for keys in (
+            {A11Y: {"high-contrast": "'no'"}}, {A11Y: {"high-contrast": "99"}},
+            {A11Y: {"high-contrast": "<true>"}}, {APPEARANCE: {"contrast": "true"}},
+            {APPEARANCE: {"contrast": "int32 1"}})]
+        bodies += [answer({INTERFACE: {"text-scaling-factor": factor}})
+                   for factor in ("1.5", "'2.5'", "10.0", "95.0", "inf", "nan", "-1.0")]
+        for body in bodies:
             with self.subTest(answer=body), launch_all((OwnPortal, (body,), {}),
                                                        program()) as (portal, p):
                 wait_for(portal.answered, "the answer sent")
                 self.check_size(p, 1)
                 self.assertNotEqual(self.background(p), WHITE, "High Contrast taken")
-                self.check_answers(p)
-
-    def test_values_of_the_wrong_type_are_their_keys_defaults(self):
-        for keys in ({INTERFACE: {"text-scaling-factor": "'2.5'"}},
-                     {INTERFACE: {"text-scaling-factor": "<2.5>"}},
-                     {A11Y: {"high-contrast": "'no'"}}, {A11Y: {"high-contrast": "99"}},
-                     {APPEARANCE: {"contrast": "true"}}):
-            with self.subTest(values=keys), launch_all((OwnPortal, (answer(keys),), {}),
-                                                       program()) as (portal, p):
-                wait_for(portal.answered, "the answer sent")
-                self.check_size(p, 1)
-                self.assertNotEqual(self.background(p), WHITE, "High Contrast taken")
-                self.check_answers(p)
-
-    def test_the_portal_s_text_scale_is_not_taken(self):
-        """GNOME's text scale is read from GSettings on GNOME before the application, as GNOME's
-        portal serves it from there too, so that the portal's answer need not be waited for."""
-        for factor in ("1.5", "10.0", "95.0", "inf", "nan", "-1.0"):
-            with self.subTest(factor=factor), launch_all(
-                    (OwnPortal, (answer({INTERFACE: {"text-scaling-factor": factor}}),), {}),
-                    program()) as (portal, p):
-                self.check_size(p, 1)
                 self.check_answers(p)
 
     def test_a_late_answer_is_followed_and_one_never_sent_is_not_waited_for(self):

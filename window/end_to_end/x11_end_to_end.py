@@ -117,7 +117,9 @@ class Languages(unittest.TestCase):
         for language, first in ((JAPANESE, "すべてを選択"), (ENGLISH, "Select All")):
             with self.subTest(language=language), launch(X11Program, language=language) as p:
                 p.click(centre("Text1"))
-                wait_for(lambda: ("text", p.names["Text1"]) in focused, "the focus on Text1")
+                # Text1 has the focus from the start, so the click may send no focus event: the
+                # state is waited for, and only the menu's events are counted.
+                p.wait_focused("Text1")
                 focused.clear()
                 # Qt leaves popup menus out of the window's children: the screen reader meets the
                 # menu through the focus of its first item that can be chosen.
