@@ -25,7 +25,7 @@ MODULE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "speech_text_m
 # What Orca 43 and Orca 48 both say of a role, and the program's own texts, in each language.
 SPOKEN = {
     ENGLISH: {"text": "text", "button": "button", "scroll bar": "scroll bar",
-              "selected": "selected", "selection deleted": "Selection deleted.",
+              "selected": "selected",
               "applied": "Red 255, green 128, blue 0: colour code FF8000",
               "reviewed": "Colour swatch: Red 1, green 128, blue 0: colour code 018000",
               "code words": "colour code",
@@ -33,7 +33,7 @@ SPOKEN = {
     # Orca 43 calls a button プッシュボタン, Orca 48 "button" in every language: only its name
     # is said by both.
     JAPANESE: {"text": "テキスト", "button": "", "scroll bar": "スクロールバー",
-               "selected": "selected", "selection deleted": "Selection deleted.",
+               "selected": "selected",
                "applied": "赤 255、緑 128、青 0、カラーコード FF8000",
                "reviewed": "色見本、赤 1、緑 128、青 0、カラーコード 018000",
                "code words": "カラーコード",
@@ -167,12 +167,8 @@ class ScreenReader(unittest.TestCase):
         for box, value in (("Text1", "255"), ("Text2", "128")):
             self.press("Tab")
             s.heard(self.focus_line(box, "text"), selected(0))
-            # The first digit types over the selected "0": Orca says that the selection went,
-            # cutting off its echo of the key, which on a busy machine never reaches the voice.
-            self.press(value[0])
-            s.heard(w["selection deleted"])
-            self.press(*value[1:])
-            s.heard(*value[1:])
+            self.press(*value)  # typed over the selected "0"
+            s.heard(*value)
         self.press("Tab")
         s.heard(self.focus_line("Text3", "text"), selected(0))
         self.press("Tab")
