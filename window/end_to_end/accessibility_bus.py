@@ -8,6 +8,7 @@ the bars within their range, memory where it was, and the form under the message
 Run by CTest as registered in CMakeLists.txt (add_end_to_end_test ... x11 ...).
 """
 import math
+import time
 import unittest
 
 import pyatspi
@@ -15,10 +16,15 @@ from gi.repository import Gio, GLib
 
 from accessible_program import DEADLINE, launch, run, wait_for
 from drivers import X11Program
+from helpers import check_running
 
 # Growth of the program's peak memory that a call would show had it allocated for what it claims
 # (2^31 characters are 4 GiB) rather than for what it sent.
 ALLOCATED_FOR_CLAIM = 64 << 20
+# A burst of presses and the time it may take: twenty times what a press takes on an idle machine,
+# within the test's own timeout.
+PRESSES = 10_000
+BURST_DEADLINE = PRESSES * 0.015
 
 
 def memory(pid, field):
@@ -152,8 +158,17 @@ class Presses(unittest.TestCase):
         button.doAction(0)
         p.wait_text("Text4", "FF0000")
         before = memory(p.pid, "VmRSS")
-        for _ in range(10_000):
-            button.doAction(0)
+        end = time.monotonic() + BURST_DEADLINE
+        for press in range(1, PRESSES + 1):
+            try:
+                button.doAction(0)
+            except GLib.GError as error:
+                check_running(f"press {press} of {PRESSES} on Command1")
+                raise AssertionError(f"press {press} of {PRESSES} on Command1 unanswered: "
+                                     f"{error.message}") from None
+            if time.monotonic() > end:
+                raise AssertionError(f"{press} of {PRESSES} presses on Command1 answered in "
+                                     f"{BURST_DEADLINE:g} s")
         p.control("Text1").queryEditableText().setTextContents("1")
         button.doAction(0)
         p.wait_text("Text4", "010000")

@@ -24,6 +24,11 @@ def _program():
 
 PROGRAM = _program()
 
+# libatspi gives up on a reply after 0.8 s once an application has been on the bus for 15 s: on a
+# busy machine a program that answers is then told as one that does not. A test waits for each
+# reply as long as for any other condition.
+pyatspi.setTimeout(int(DEADLINE * 1000), int(DEADLINE * 1000))
+
 ENGLISH = "en_US.UTF-8"
 JAPANESE = "ja_JP.UTF-8"
 # The accessible names by which assistive technology finds the controls, in each language.

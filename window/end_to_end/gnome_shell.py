@@ -93,7 +93,9 @@ class Shell:
 
     def shown(self, pid, modal=False):
         """One of the program's windows, once the shell shows it where its surface says."""
-        wait_for(lambda: (self.window(pid, modal) or {}).get("settled"), "the window shown")
+        what = "the message box shown" if modal else "the window shown"
+        wait_for(lambda: (self.window(pid, modal) or {}).get("settled"), what,
+                 what_was=lambda: self.window(pid, modal) or "no such window")
         return self.window(pid, modal)
 
     def pointer(self, point, button=None):
@@ -113,13 +115,16 @@ class Shell:
         if button:
             self.button(button)
 
-    def button(self, button):
-        """Presses or releases the pointer's first button where it is."""
-        state = {"press": "PRESSED", "release": "RELEASED"}[button]
-        self.eval(_INPUT + "global.testPointer.notify_button(GLib.get_monotonic_time(), "
-                  f"Clutter.BUTTON_PRIMARY, Clutter.ButtonState.{state});")
+    def button(self, *buttons):
+        """Presses or releases the pointer's first button where it is, in turn as given, in one
+        request to the shell: the last one is waited for."""
+        states = {"press": "PRESSED", "release": "RELEASED"}
+        self.eval(_INPUT + "".join(
+            "global.testPointer.notify_button(GLib.get_monotonic_time(), "
+            f"Clutter.BUTTON_PRIMARY, Clutter.ButtonState.{states[button]});"
+            for button in buttons))
         wait_for(lambda: bool(self.eval("global.get_pointer()")[2] & BUTTON1_MASK) ==
-                 (button == "press"), f"the button's {button}")
+                 (buttons[-1] == "press"), f"the button's {buttons[-1]}")
 
     def let_go(self):
         """Releases the button where a failed test left it held."""
@@ -128,9 +133,10 @@ class Shell:
 
     def click(self, point):
         """A press and a release at the point, as quick as a person's: a held arrow of a bar
-        would repeat its step."""
-        self.pointer(point, "press")
-        self.button("release")
+        would repeat its step. Waiting between them for the shell to show the press held it for
+        a second on a busy machine, and the bar stepped ten times."""
+        self.pointer(point)
+        self.button("press", "release")
 
     def keys(self, *names):
         """Each key pressed and released in turn; ctrl+KEY with Control held."""
