@@ -202,8 +202,10 @@ class Floods(Checks, unittest.TestCase):
             portal.flood(schema, key, values, 100_000)
             self.check_answers(p)
             wait_for(lambda: (self.background(p) == WHITE) == high_contrast, "the last look")
-            # Nothing of the flood is kept: the memory back within 5 MiB.
-            wait_for(lambda: resident_kib(p.pid) < before + 5 * 1024, "the memory given back",
+            # Nothing of the flood is kept: the memory back within 10 MiB, where keeping the
+            # changes took hundreds; on a busy machine more of the flood is read before it is
+            # taken, and the allocator keeps some 7 MiB of that.
+            wait_for(lambda: resident_kib(p.pid) < before + 10 * 1024, "the memory given back",
                      what_was=lambda: f"{resident_kib(p.pid)} KiB resident against {before} KiB "
                      "before")
 
