@@ -44,4 +44,9 @@ function(add_end_to_end_test name server file)
     ${test_UNPARSED_ARGUMENTS})
   set_tests_properties(${name} PROPERTIES LABELS end-to-end TIMEOUT ${end_to_end_timeout}
     ENVIRONMENT "COLOUR_MIXER_PROGRAM=${test_PROGRAM};COLOUR_MIXER_LAYOUT=${end_to_end_layout};COLOUR_MIXER_QT_VERSION=${Qt6_VERSION};COLOUR_MIXER_TEST_FOLDER=${CMAKE_CURRENT_BINARY_DIR}/logs/${name};COLOUR_MIXER_TEST_TIMEOUT=${end_to_end_timeout};PYTHONPATH=${PROJECT_SOURCE_DIR}/window/end_to_end")
+  # GNOME Shell starts as busily as two tests: counted so, so that on a machine of two cores it
+  # does not start beside another test and outlast its wait.
+  if(server STREQUAL gnome)
+    set_tests_properties(${name} PROPERTIES PROCESSORS 2)
+  endif()
 endfunction()
