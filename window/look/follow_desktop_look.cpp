@@ -55,22 +55,17 @@ void FollowDesktopLook(SettingsSource* settings) {
   // However many changes come at once, the look is worked out once, from the latest settings,
   // when the event loop next turns, and not again for a moment: each change of style and palette
   // leaves Qt's caches a little larger, which a desktop flooding changes would otherwise swell.
-  struct Follow {
-    bool pending = false;
-    QElapsedTimer since;
-  };
-  auto follow = std::make_shared<Follow>();
-  follow->since.start();
-  QObject::connect(settings, &SettingsSource::Changed, settings, [settings, follow] {
-    if (follow->pending) {
-      return;
+  auto* follow = new QTimer(settings);
+  follow->setSingleShot(true);
+  auto since = std::make_shared<QElapsedTimer>();
+  since->start();
+  QObject::connect(follow, &QTimer::timeout, settings, [settings, since] {
+    Show(LookFrom(*settings));
+    since->restart();
+  });
+  QObject::connect(settings, &SettingsSource::Changed, follow, [follow, since] {
+    if (!follow->isActive()) {
+      follow->start(std::max<qint64>(0, kLeastBetweenLooks - since->elapsed()));
     }
-    follow->pending = true;
-    const qint64 wait = std::max<qint64>(0, kLeastBetweenLooks - follow->since.elapsed());
-    QTimer::singleShot(wait, settings, [settings, follow] {
-      follow->pending = false;
-      Show(LookFrom(*settings));
-      follow->since.restart();
-    });
   });
 }
