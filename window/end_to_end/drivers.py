@@ -237,27 +237,56 @@ OUTSIDE_WESTON = (700, 550)  # weston's X window is 640x480 at the origin
 
 
 def weston_view(pid):
-    """The window as weston sees it: title, app id, role, its whole extent with the title bar
-    and its opaque client area, as (left, top, right, bottom)."""
+    """The window as weston sees it: title, app id, role, its surface's ID, its whole extent with
+    the title bar and its opaque client area, as (left, top, right, bottom)."""
     graph = run("weston-debug", "scene-graph", timeout=10)
     for view in graph.split("View ")[1:]:
         # The program's pointer cursor is a view of its own too.
         if f"PID {pid}," not in view or "top-level window" not in view:
             continue
-        heading = re.search(r"role ([^,]+), PID \d+, surface ID \d+, top-level window '([^']*)' of "
-                            r"([^,]*),", view)
+        heading = re.search(r"role ([^,]+), PID \d+, surface ID (\d+), top-level window '([^']*)' "
+                            r"of ([^,]*),", view)
         numbers = lambda label: tuple(int(n) for n in re.search(
             label + r"\((-?\d+), (-?\d+)\) -> \((-?\d+), (-?\d+)\)", view).groups())
-        return {"role": heading.group(1), "title": heading.group(2), "app_id": heading.group(3),
+        return {"role": heading.group(1), "surface": int(heading.group(2)),
+                "title": heading.group(3), "app_id": heading.group(4),
                 "extent": numbers("position: "), "client": numbers(r"\[opaque: ")}
     return None
 
 
-def weston_click(point, repeat=1):
-    # weston's X window takes XTEST pointer events only once the pointer has come in from outside.
-    run("xdotool", "mousemove", *map(str, OUTSIDE_WESTON))
-    run("xdotool", "mousemove", *map(str, point), "click", "--repeat", str(repeat), "--delay",
-        "80", "1")
+@functools.cache
+def weston_protocol():
+    """What weston sends to and takes from its clients, for as long as the test runs."""
+    return helpers.start(atexit.register, "weston-protocol", ["weston-debug", "proto"])
+
+
+def weston_click(view, point, repeat=1):
+    """A click at a point of the screen in a view, once weston has the pointer there. weston's X
+    window takes XTEST pointer events only once the pointer has come in from outside, and on a
+    busy machine not every such coming in: until weston has sent the view the pointer at the
+    point, the way there is made again. The step aside makes the last move one that weston
+    reports even where the pointer was there already."""
+    stream = weston_protocol()
+    left, top, _, _ = view["extent"]
+    at = rf"{point[0] - left}\.0+, {point[1] - top}\.0+\)"
+    arrived = re.compile(rf"ev wl_pointer@\d+\.(enter\(\d+, wl_surface@{view['surface']}, "
+                         rf"{at}|motion\(\d+, {at})")
+    moved = [None, 0]  # when, and how far the stream had come
+
+    def pointer_there():
+        if moved[0] is not None and arrived.search(stream.output(moved[1])):
+            return True
+        if moved[0] is None or time.monotonic() - moved[0] > 2:
+            moved[:] = time.monotonic(), stream.size()
+            run("xdotool", "mousemove", *map(str, OUTSIDE_WESTON), "mousemove", str(point[0] + 1),
+                str(point[1]), "mousemove", *map(str, point))
+        return False
+    wait_for(pointer_there, f"weston to have the pointer at {point}")
+    clicked = stream.size()
+    run("xdotool", "click", "--repeat", str(repeat), "--delay", "80", "1")
+    presses = re.compile(r"ev wl_pointer@\d+\.button\(\d+, \d+, 272, 1\)")
+    wait_for(lambda: len(presses.findall(stream.output(clicked))) >= repeat,
+             f"weston to deliver the click at {point}")
 
 
 def weston_title_bar_point(view, button=None):
@@ -287,35 +316,28 @@ class WestonProgram(AccessibleProgram):
         return screen_pixel(*self.screen_point(point))
 
     def type_into(self, box, text):
-        # On a busy machine weston's X window can take the pointer's coming in after the click
-        # that follows it, and the click goes nowhere: made again while the box has no focus.
-        clicked = [0.0]
-
-        def click_until_focused():
-            if self.control(box).getState().contains(pyatspi.STATE_FOCUSED):
-                return True
-            if time.monotonic() - clicked[0] > 2:
-                weston_click(self.screen_point(centre(box)))
-                clicked[0] = time.monotonic()
-            return False
-        wait_for(click_until_focused, f"the focus on {box} from a click")
+        self.click(centre(box))
         self.wait_focused(box)
         self.keys("ctrl+a", "BackSpace")
         run("xdotool", "type", "--delay", "20", text)
         self.wait_text(box, text)
 
+    def click(self, point, repeat=1):
+        """A click at a point of the window's client area."""
+        weston_click(self.view, self.screen_point(point), repeat)
+
     def step_right(self, bar):
-        weston_click(self.screen_point(right_arrow(bar)))
+        self.click(right_arrow(bar))
 
     @staticmethod
     def keys(*names):
         run("xdotool", "key", *names)
 
     def press_command1(self):
-        weston_click(self.screen_point(COMMAND1_CENTRE))
+        self.click(COMMAND1_CENTRE)
 
     def close(self):
-        weston_click(weston_title_bar_point(self.view, "close"))
+        weston_click(self.view, weston_title_bar_point(self.view, "close"))
 
 
 def client_origin(window):

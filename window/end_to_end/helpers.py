@@ -43,9 +43,15 @@ class Helper:
         self.pid = self.process.pid
         _running.append(self)
 
-    def output(self):
-        with open(self.log, encoding="utf-8", errors="replace") as log:
-            return log.read()
+    def output(self, start=0):
+        """What the process has written, from the byte offset start on."""
+        with open(self.log, "rb") as log:
+            log.seek(start)
+            return log.read().decode("utf-8", errors="replace")
+
+    def size(self):
+        """How far the log has come, as an offset for output()."""
+        return os.path.getsize(self.log)
 
     def last_lines(self):
         lines = self.output().splitlines()[-LOG_LINES:]

@@ -10,8 +10,8 @@ import os
 import unittest
 
 from accessible_program import Run, launch, run, wait_for
-from drivers import sway_window, weston_click, weston_view
-from layout import BUTTON_FROM_RIGHT, TITLE_BAR, WINDOW_SIZE
+from drivers import sway_window, weston_click, weston_title_bar_point, weston_view
+from layout import TITLE_BAR, WINDOW_SIZE
 
 # What a graphics driver brings into a process, as its memory maps name the files: the EGL
 # vendor library, a DRI driver, the buffer manager, the shader compiler, and Qt's EGL integration.
@@ -74,11 +74,11 @@ class OnWeston(unittest.TestCase):
     def test_the_title_bar_is_drawn_and_nothing_printed(self):
         program = self.enterContext(launch(Printing))
         view = wait_for(lambda: weston_view(program.pid), "the window in weston")
-        left, top, right, bottom = view["extent"]
+        _, top, _, _ = view["extent"]
         client_left, client_top, client_right, client_bottom = view["client"]
         self.assertEqual((client_right - client_left, client_bottom - client_top), WINDOW_SIZE)
         self.assertGreaterEqual(client_top - top, TITLE_BAR)
-        weston_click((right - BUTTON_FROM_RIGHT["close"], top + TITLE_BAR // 2))
+        weston_click(view, weston_title_bar_point(view, "close"))
         self.assertEqual(program.end(), (0, ""))
 
 

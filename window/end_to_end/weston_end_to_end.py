@@ -43,31 +43,32 @@ class OnWeston(Scenarios, unittest.TestCase):
         self.assertEqual((right - left, bottom - top), WINDOW_SIZE)
 
     def test_the_maximise_button_leaves_the_window_as_it_was(self):
-        weston_click(self.title_bar_point("maximise"))
+        weston_click(self.view, self.title_bar_point("maximise"))
         # The compositor would end the connection at the next frame: make one, then look.
         self.program.control("Text1").queryEditableText().setTextContents("12")
         self.program.wait_text("Text1", "12")
         wait_for(lambda: self.program.process.poll() is not None or
                  weston_view(self.program.pid) == self.view, "the window to settle")
         self.expect_unchanged()
-        weston_click(self.title_bar_point("maximise"))  # and again: each click is taken back
+        # And again: each click is taken back.
+        weston_click(self.view, self.title_bar_point("maximise"))
         self.program.control("Text1").queryEditableText().setTextContents("13")
         self.program.wait_text("Text1", "13")
         self.expect_unchanged()
 
     def test_a_double_click_on_the_title_bar_leaves_the_window_as_it_was(self):
-        weston_click(self.title_bar_point(), repeat=2)
+        weston_click(self.view, self.title_bar_point(), repeat=2)
         self.program.control("Text1").queryEditableText().setTextContents("12")
         self.program.wait_text("Text1", "12")
         self.expect_unchanged()
 
     def test_minimise_keeps_the_program_running(self):
-        weston_click(self.title_bar_point("minimise"))
+        weston_click(self.view, self.title_bar_point("minimise"))
         wait_for(lambda: weston_view(self.program.pid) is None, "the window to go")
         self.assertIsNone(self.program.process.poll())
 
     def test_the_close_button_ends_with_status_0(self):
-        weston_click(self.title_bar_point("close"))
+        weston_click(self.view, self.title_bar_point("close"))
         self.assertEqual(self.program.wait_exit(), 0)
 
 

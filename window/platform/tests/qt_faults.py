@@ -37,6 +37,11 @@ def bare_window(test, **variables):
     return helpers.start(test.addCleanup, "bare_window", [BARE_WINDOW], env=env)
 
 
+def pointer_events(log):
+    """The last pointer events a window logged with WAYLAND_DEBUG."""
+    return re.findall(r"wl_pointer[@#]\d+\.\w+\([^)]*\)", log)[-8:] or "no pointer event"
+
+
 def expect_fault(test, seen, guard, shown=""):
     """Qt shows the fault exactly where the build has the guard's real file; shown says what
     was seen instead."""
@@ -175,14 +180,14 @@ class OnWeston(unittest.TestCase):
     def test_qt_s_title_bar_maximises_a_window_of_a_fixed_size(self):
         window = bare_window(self, WAYLAND_DEBUG="client")
         view = wait_for(lambda: weston_view(window.pid), "the window in weston")
-        weston_click(weston_title_bar_point(view, "maximise"))
+        weston_click(view, weston_title_bar_point(view, "maximise"))
         # The click delivered whole, its release too, before anything else is looked at.
         release = re.compile(r"wl_pointer[@#]\d+\.button\(\d+, \d+, 272, 0\)")
         wait_for(lambda: release.search(window.output()), "the click on the maximise button "
-                 "delivered to the window")
+                 "delivered to the window", what_was=lambda: pointer_events(window.output()))
         # A press on the bar clear of its buttons moves the window: once Qt has asked that, it
         # has handled the click before it. A window maximised is no longer there to be pressed.
-        weston_click(weston_title_bar_point(view))
+        weston_click(view, weston_title_bar_point(view))
         maximise = re.compile(r"xdg_toplevel[@#]\d+\.set_maximized\(\)")
         move = re.compile(r"xdg_toplevel[@#]\d+\.move\(")
         log = wait_for(lambda: (maximise.search(window.output()) or
