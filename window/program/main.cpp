@@ -14,6 +14,7 @@ int main(int argc, char* argv[]) {
     FatalErrorReport(window, failure);
     QApplication::exit(1);
   });
+  FollowDesktop(app.get());
   form.show();
   const int status = QApplication::exec();
   EndBeforeTeardownOnWayland(status);

@@ -61,9 +61,11 @@ std::unique_ptr<QApplication> StartUp(int& argc, char** argv) {
   RepaintFreshBuffersWholeOnWayland();
   KeepLeastSizeOnWayland();
   SetProgramIdentity();
-  // Before the window is made, so that it is shown in the look the desktop asks for.
-  if (SettingsSource* settings = DesktopSettings(application.get())) {
+  return application;
+}
+
+void FollowDesktop(QApplication* application) {
+  if (SettingsSource* settings = DesktopSettings(application)) {
     FollowDesktopLook(settings);
   }
-  return application;
 }
