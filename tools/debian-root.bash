@@ -2,14 +2,15 @@
 # debian-package): the root's apt sources, the tools that make one, and how a command runs in it.
 # Needs /etc/os-release read and sudo=() set by the caller.
 
-# Installs mmdebstrap and Debian's keyring where they are missing.
+# Installs mmdebstrap, Debian's keyring and git (debian-package takes its source from HEAD) where
+# they are missing: the other release's fresh root has none of them.
 install_root_tools() {
-  local package
-  for package in mmdebstrap debian-archive-keyring; do
+  local package tools=(mmdebstrap debian-archive-keyring git)
+  for package in "${tools[@]}"; do
     dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null | grep -qx installed || {
       "${sudo[@]}" apt-get update
       "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends \
-        mmdebstrap debian-archive-keyring
+        "${tools[@]}"
       return
     }
   done
