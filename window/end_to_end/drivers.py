@@ -424,7 +424,19 @@ class GnomeProgram(AccessibleProgram):
         return self.shell.picture((*self.screen_point(point), 1, 1)).pixel(0, 0)
 
     def type_into(self, box, text):
-        self.click_control(box)
+        # On a busy machine GNOME Shell 48 now and then leaves a click into a box without effect,
+        # though its pointer was over the box: made again while the box has no focus, which a
+        # second click into a box does not change.
+        clicked = [None]
+
+        def click_until_focused():
+            if self.control(box).getState().contains(pyatspi.STATE_FOCUSED):
+                return True
+            if clicked[0] is None or time.monotonic() - clicked[0] > 2:
+                self.click_control(box)
+                clicked[0] = time.monotonic()
+            return False
+        wait_for(click_until_focused, f"the focus on {box} from a click")
         self.wait_focused(box)
         self.keys("ctrl+a", "BackSpace")
         self.shell.type(text)

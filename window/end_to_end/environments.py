@@ -46,8 +46,11 @@ class ColourDepth(unittest.TestCase):
         for depth, command, status, errors in (
                 ("8", [PROGRAM], 1, "colour-mixer: the screen's colour depth of 8 bits is not "
                  "supported; at least 15 are needed\n"),
+                # The program waited for once it is told to end, so that no orphan is left for
+                # the session's first process to reap while the server tool stops its group.
                 ("15", ["sh", "-c", f'"{PROGRAM}" & xdotool search --sync --all --pid $! '
-                        '--name "^Form1$" >/dev/null && kill $!'], 0, "")):
+                        '--name "^Form1$" >/dev/null && kill $! && '
+                        '{ wait $! || true; } 2>/dev/null'], 0, "")):
             with self.subTest(depth=depth), tempfile.TemporaryDirectory() as scratch:
                 # timeout, not only subprocess's: it stops the server tool so that it cleans up.
                 result = subprocess.run(

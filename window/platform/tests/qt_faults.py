@@ -183,19 +183,18 @@ class OnWeston(unittest.TestCase):
         weston_click(view, weston_title_bar_point(view, "maximise"))
         # The click delivered whole, its release too, before anything else is looked at.
         release = re.compile(r"wl_pointer[@#]\d+\.button\(\d+, \d+, 272, 0\)")
-        wait_for(lambda: release.search(window.output()), "the click on the maximise button "
-                 "delivered to the window", what_was=lambda: pointer_events(window.output()))
-        # A press on the bar clear of its buttons moves the window: once Qt has asked that, it
-        # has handled the click before it. A window maximised is no longer there to be pressed.
-        weston_click(view, weston_title_bar_point(view))
+        released = wait_for(lambda: release.search(window.output()), "the click on the maximise "
+                            "button delivered to the window",
+                            what_was=lambda: pointer_events(window.output()))
+        # A key after it: once the window has the key, it has handled the click before it. A key,
+        # not a second click, since a window that was maximised is no longer where it was.
+        run("xdotool", "key", "shift")
+        key = re.compile(r"wl_keyboard[@#]\d+\.key\(")
+        log = wait_for(lambda: key.search(window.output(), released.end()) and window.output(),
+                       "a key after the click delivered to the window")
         maximise = re.compile(r"xdg_toplevel[@#]\d+\.set_maximized\(\)")
-        move = re.compile(r"xdg_toplevel[@#]\d+\.move\(")
-        log = wait_for(lambda: (maximise.search(window.output()) or
-                                move.search(window.output())) and window.output(),
-                       "the window asked to maximise or to move by its title bar")
-        asked = maximise.search(log)
-        expect_fault(self, asked is not None and not move.search(log, 0, asked.start()),
-                     "wayland_maximise_guard")
+        asked = maximise.search(log, released.end(), key.search(log, released.end()).start())
+        expect_fault(self, asked is not None, "wayland_maximise_guard")
 
     def test_qt_leaves_its_frame_out_of_the_window_s_sizes(self):
         window = bare_window(self, WAYLAND_DEBUG="client")
