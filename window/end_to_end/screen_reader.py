@@ -11,6 +11,7 @@ while it sees another Orca of the same user, and nothing started here outlives t
 """
 import os
 import re
+import signal
 import sys
 import tempfile
 import unittest
@@ -77,13 +78,24 @@ class Speech:
         logs = os.path.join(helpers.FOLDER, "speech-dispatcher")
         os.makedirs(logs, exist_ok=True)
         self.socket = os.path.join(folder, "speechd.sock")
+        arguments = ["speech-dispatcher", "--run-single", "--timeout", "0", "--config-dir", config,
+                     "--communication-method", "unix_socket", "--socket-path", self.socket,
+                     "--log-dir", logs]
         # Stopped by a termination, which it hands on to its module: a kill would leave the
         # module writing into the run's folder as that is removed.
-        helpers.start(test.addCleanup, "speech-dispatcher", [
-            "speech-dispatcher", "--run-single", "--timeout", "0", "--config-dir", config,
-            "--communication-method", "unix_socket", "--socket-path", self.socket,
-            "--log-dir", logs])
-        wait_for(lambda: os.path.exists(self.socket), "speech-dispatcher's socket")
+        server = helpers.start(test.addCleanup, "speech-dispatcher", arguments)
+        try:
+            wait_for(lambda: os.path.exists(self.socket), "speech-dispatcher's socket")
+        except AssertionError as failure:
+            # speech-dispatcher 0.12 ignores a broken pipe only once its modules are loaded, so
+            # a module that falls at its start takes the server with it (seen once in hundreds
+            # of runs, on a busy machine): told, and started once more.
+            if server.process.returncode != -signal.SIGPIPE:
+                raise
+            print(f"{failure}\nstarted again", file=sys.stderr)
+            server.stop()  # no longer watched
+            helpers.start(test.addCleanup, "speech-dispatcher", arguments)
+            wait_for(lambda: os.path.exists(self.socket), "speech-dispatcher's socket")
         self.start = 0
 
     def lines(self):
