@@ -87,9 +87,10 @@ class Speech:
         try:
             wait_for(lambda: os.path.exists(self.socket), "speech-dispatcher's socket")
         except AssertionError as failure:
-            # speech-dispatcher 0.12 ignores a broken pipe only once its modules are loaded, so
-            # a module that falls at its start takes the server with it (seen once in hundreds
-            # of runs, on a busy machine): told, and started once more.
+            # speech-dispatcher 0.12 always loads an espeak-ng fallback module, which these tests
+            # do not install. Where that module's failed start outlasts the server's 100 us look
+            # at it, the server writes to it and dies of the broken pipe, which it ignores only
+            # once its modules are loaded (seen on 2 busy cores): told, and started once more.
             if server.process.returncode != -signal.SIGPIPE:
                 raise
             print(f"{failure}\nstarted again", file=sys.stderr)

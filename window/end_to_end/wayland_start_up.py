@@ -9,6 +9,8 @@ Run by CTest as registered in CMakeLists.txt (add_end_to_end_test ... sway|westo
 import os
 import unittest
 
+import pyatspi
+
 from accessible_program import Run, launch, run, wait_for
 from drivers import sway_window, weston_click, weston_title_bar_point, weston_view
 from layout import TITLE_BAR, WINDOW_SIZE
@@ -83,4 +85,7 @@ class OnWeston(unittest.TestCase):
 
 
 if __name__ == "__main__":
+    # The accessibility bus running before the first program, as in a desktop session: where the
+    # first program's start brings it up, Qt 6.8 now and then warns that its owner changed.
+    pyatspi.Registry.getDesktop(0)
     unittest.main(verbosity=2)
