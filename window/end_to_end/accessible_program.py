@@ -74,6 +74,22 @@ def wait_for(condition, what, deadline=DEADLINE, what_was=None):
         time.sleep(0.05)
 
 
+def wait_for_doing(act, condition, what, every=2):
+    """The first true value condition() returns, act() done before the first try and again each
+    time every seconds pass without one: for input that a busy server may drop, where doing it
+    once more changes nothing once it has taken effect."""
+    done = [None]
+
+    def acted_on():
+        if done[0] is not None and (value := condition()):
+            return value
+        if done[0] is None or time.monotonic() - done[0] > every:
+            act()
+            done[0] = time.monotonic()
+        return None
+    return wait_for(acted_on, what)
+
+
 def run(*args, text=True, timeout=DEADLINE, **kwargs):
     """What a short-lived tool prints, as text unless asked for bytes; a tool that hangs or fails
     fails the test, saying what it printed on its error output."""

@@ -9,12 +9,11 @@ import functools
 import json
 import re
 import subprocess
-import time
 
 import pyatspi
 
 import helpers
-from accessible_program import DEADLINE, AccessibleProgram, run, wait_for
+from accessible_program import DEADLINE, AccessibleProgram, run, wait_for, wait_for_doing
 from gnome_shell import OUTSIDE_WINDOWS, gnome_shell
 from layout import (BUTTON_FROM_RIGHT, COMMAND1_CENTRE, FRAME_SIDE, LAYOUT, TITLE_BAR,
                     WINDOW_SIZE, centre, right_arrow)
@@ -271,17 +270,14 @@ def weston_click(view, point, repeat=1):
     at = rf"{point[0] - left}\.0+, {point[1] - top}\.0+\)"
     arrived = re.compile(rf"ev wl_pointer@\d+\.(enter\(\d+, wl_surface@{view['surface']}, "
                          rf"{at}|motion\(\d+, {at})")
-    moved = [None, 0]  # when, and how far the stream had come
+    since = [0]  # how far the stream had come at the last move
 
-    def pointer_there():
-        if moved[0] is not None and arrived.search(stream.output(moved[1])):
-            return True
-        if moved[0] is None or time.monotonic() - moved[0] > 2:
-            moved[:] = time.monotonic(), stream.size()
-            run("xdotool", "mousemove", *map(str, OUTSIDE_WESTON), "mousemove", str(point[0] + 1),
-                str(point[1]), "mousemove", *map(str, point))
-        return False
-    wait_for(pointer_there, f"weston to have the pointer at {point}")
+    def move():
+        since[0] = stream.size()
+        run("xdotool", "mousemove", *map(str, OUTSIDE_WESTON), "mousemove", str(point[0] + 1),
+            str(point[1]), "mousemove", *map(str, point))
+    wait_for_doing(move, lambda: arrived.search(stream.output(since[0])),
+                   f"weston to have the pointer at {point}")
     clicked = stream.size()
     run("xdotool", "click", "--repeat", str(repeat), "--delay", "80", "1")
     presses = re.compile(r"ev wl_pointer@\d+\.button\(\d+, \d+, 272, 1\)")
@@ -427,16 +423,9 @@ class GnomeProgram(AccessibleProgram):
         # On a busy machine GNOME Shell 48 now and then leaves a click into a box without effect,
         # though its pointer was over the box: made again while the box has no focus, which a
         # second click into a box does not change.
-        clicked = [None]
-
-        def click_until_focused():
-            if self.control(box).getState().contains(pyatspi.STATE_FOCUSED):
-                return True
-            if clicked[0] is None or time.monotonic() - clicked[0] > 2:
-                self.click_control(box)
-                clicked[0] = time.monotonic()
-            return False
-        wait_for(click_until_focused, f"the focus on {box} from a click")
+        wait_for_doing(lambda: self.click_control(box),
+                       lambda: self.control(box).getState().contains(pyatspi.STATE_FOCUSED),
+                       f"the focus on {box} from a click")
         self.wait_focused(box)
         self.keys("ctrl+a", "BackSpace")
         self.shell.type(text)

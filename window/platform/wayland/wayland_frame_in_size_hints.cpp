@@ -5,7 +5,7 @@
 #include <QWindow>
 
 #include "window/platform/on_wayland.h"
-#include "window/platform/wayland/window_toplevel.h"
+#include "window/platform/wayland/qt_wayland_objects.h"
 #include "xdg-shell-client-protocol.h"
 
 namespace {

@@ -4,11 +4,10 @@
 #include <QPlatformSurfaceEvent>
 #include <QWindow>
 
-#include <qpa/qplatformnativeinterface.h>
 #include <wayland-client.h>
 
 #include "window/platform/on_wayland.h"
-#include "window/platform/wayland/window_toplevel.h"
+#include "window/platform/wayland/qt_wayland_objects.h"
 #include "xdg-shell-client-protocol.h"
 
 namespace {
@@ -64,9 +63,7 @@ class MaximiseGuard : public QObject {
       return;
     }
     xdg_toplevel_unset_maximized(toplevel);
-    auto* display = static_cast<wl_display*>(
-        QGuiApplication::platformNativeInterface()->nativeResourceForIntegration("wl_display"));
-    if (display != nullptr) {
+    if (wl_display* display = QtWaylandDisplay()) {
       WaitForAnswers(display);
     }
     // Qt's own record follows, so the next click maximises again rather than restoring. Qt sends

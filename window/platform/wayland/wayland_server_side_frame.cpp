@@ -3,11 +3,12 @@
 #include <QByteArray>
 #include <QGuiApplication>
 
-#include <qpa/qplatformnativeinterface.h>
 #include <wayland-client.h>
 
 #include <cstdint>
 #include <cstring>
+
+#include "window/platform/wayland/qt_wayland_objects.h"
 
 namespace {
 
@@ -59,8 +60,7 @@ void LeaveFrameToCompositorOnWayland() {
       return;
     }
   }
-  auto* display = static_cast<wl_display*>(
-      QGuiApplication::platformNativeInterface()->nativeResourceForIntegration("wl_display"));
+  wl_display* display = QtWaylandDisplay();
   // Qt reads this when it shows its first window, and never again. Qt still leaves each window's
   // frame to the compositor; one that asks for the client's own gets a window without a frame.
   if (display != nullptr && CompositorDrawsFrames(display)) {

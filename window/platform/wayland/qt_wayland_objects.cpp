@@ -1,4 +1,4 @@
-#include "window/platform/wayland/window_toplevel.h"
+#include "window/platform/wayland/qt_wayland_objects.h"
 
 #include <QGuiApplication>
 
@@ -7,4 +7,9 @@
 xdg_toplevel* WindowToplevel(QWindow* window) {
   return static_cast<xdg_toplevel*>(
       QGuiApplication::platformNativeInterface()->nativeResourceForWindow("xdg_toplevel", window));
+}
+
+wl_display* QtWaylandDisplay() {
+  return static_cast<wl_display*>(
+      QGuiApplication::platformNativeInterface()->nativeResourceForIntegration("wl_display"));
 }
