@@ -5,6 +5,7 @@
 #include "window/desktop/portal_settings.h"
 #include "window/look/follow_desktop_look.h"
 #include "window/look/text_scale.h"
+#include "window/platform/font_configuration_ahead.h"
 #include "window/platform/gtk_accessible_twin.h"
 #include "window/platform/on_wayland.h"
 #include "window/platform/wayland_frame_in_size_hints.h"
@@ -53,6 +54,7 @@ std::unique_ptr<QApplication> StartUp(int& argc, char** argv) {
                     (OnDesktop("KDE") ? " (kdeglobals font, kcmfonts forceFontDPIWayland)"
                                       : " (text-scaling-factor)");
   }
+  ReadFontConfigurationAhead();
   std::unique_ptr<QApplication> application = OpenDisplay(argc, argv, platforms);
   FitWindowToScreen(arguments.data(), asked_by);
   LeaveFrameToCompositorOnWayland();
