@@ -76,8 +76,9 @@ def wait_for(condition, what, deadline=DEADLINE, what_was=None):
 
 def wait_for_doing(act, condition, what, every=2):
     """The first true value condition() returns, act() done before the first try and again each
-    time every seconds pass without one: for input that a busy server may drop, where doing it
-    once more changes nothing once it has taken effect."""
+    time every seconds pass without one: for input that a busy server may drop. Input whose second
+    doing is not the same as the first (a bar's step) needs an every longer than its effect ever
+    takes to show."""
     done = [None]
 
     def acted_on():

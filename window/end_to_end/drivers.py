@@ -432,7 +432,13 @@ class GnomeProgram(AccessibleProgram):
         self.wait_text(box, text)
 
     def step_right(self, bar):
-        self.shell.click(self.screen_point(right_arrow(bar)))
+        # As with a click into a box, GNOME Shell 48 now and then drops a click on a bar's arrow
+        # though its pointer was over the arrow. A step the program took shows in the bar's value
+        # within a moment; one not shown after five seconds was dropped, and is made again.
+        before = self.value(bar)
+        wait_for_doing(lambda: self.shell.click(self.screen_point(right_arrow(bar))),
+                       lambda: self.value(bar) != before, f"a step of {bar} from a click",
+                       every=5)
 
     def keys(self, *names):
         self.shell.keys(*names)
