@@ -16,8 +16,12 @@ names() {
 }
 # What dpkg-shlibdeps finds the program linking, and the font that shows the kanji captions, the
 # window's own text. No pin to one build of Qt: the program uses none of Qt's private API.
+# fontconfig's library only where the program reads the font configuration ahead of Qt, which it
+# does from glibc 2.40 on.
+glibc=$(getconf GNU_LIBC_VERSION | cut -d' ' -f2)
+ahead=$(dpkg --compare-versions "$glibc" ge 2.40 && echo libfontconfig1 || true)
 expected_depends=$(printf '%s\n' fonts-noto-cjk libc6 libdbus-1-3 libgcc-s1 libqt6core6 libqt6dbus6 \
-  libqt6gui6 libqt6widgets6 libstdc++6 libwayland-client0 | sort)
+  libqt6gui6 libqt6widgets6 libstdc++6 libwayland-client0 $ahead | sort)
 depends=$(names Depends)
 [ "$depends" = "$expected_depends" ] ||
   fail "Depends: $(dpkg-query -W -f='${Depends}' colour-mixer)" \
