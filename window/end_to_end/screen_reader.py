@@ -16,11 +16,15 @@ import sys
 import tempfile
 import unittest
 
+from gi.repository import Gio, GLib
+
 import helpers
 from accessible_program import ACCESSIBLE, ENGLISH, JAPANESE, Run, launch, run, wait_for
 
 LANGUAGE = None
 # The output module that writes down what would be said.
+# What Orca listens for that the window's first focus is told by, as the registry names them.
+FOCUS_EVENTS = {"Window:Activate:", "Object:StateChanged:Focused"}
 MODULE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "speech_text_module.py")
 
 # What Orca 43 and Orca 48 both say of a role, and the program's own texts, in each language.
@@ -55,6 +59,24 @@ def says(line, expected):
         if pending and word == pending[0]:
             pending.pop(0)
     return not pending
+
+
+def listened_for():
+    """The event types that clients of the accessibility bus have asked its registry for."""
+    def call(bus, name, path, interface, method, answer):
+        return bus.call_sync(name, path, interface, method, None, GLib.VariantType(answer),
+                             Gio.DBusCallFlags.NONE, 5000, None).unpack()[0]
+    address = call(Gio.bus_get_sync(Gio.BusType.SESSION), "org.a11y.Bus", "/org/a11y/bus",
+                   "org.a11y.Bus", "GetAddress", "(s)")
+    bus = Gio.DBusConnection.new_for_address_sync(
+        address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT |
+        Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION, None, None)
+    try:
+        events = call(bus, "org.a11y.atspi.Registry", "/org/a11y/atspi/registry",
+                      "org.a11y.atspi.Registry", "GetRegisteredEvents", "(a(ss))")
+        return {event for _, event in events}
+    finally:
+        bus.close_sync(None)
 
 
 def tells(line, text):
@@ -152,6 +174,10 @@ class ScreenReader(unittest.TestCase):
         helpers.start(self.addCleanup, "orca", ["orca", "-u", os.path.join(folder, "orca")],
                       env=env)
         wait_for(self.speech.lines, "Orca's first words")
+        # Orca 43 speaks its first words before it listens for events: a window that takes the
+        # focus between the two is never told of (seen twice on 2 busy cores).
+        wait_for(lambda: FOCUS_EVENTS <= listened_for(), "Orca listening for the focus",
+                 what_was=lambda: sorted(listened_for()))
         self.speech.mark()
         # The program as a user starts it, with the screen reader already speaking.
         self.program = self.enterContext(launch(Run, language=LANGUAGE, platform="xcb", variables={
