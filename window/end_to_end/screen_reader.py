@@ -174,8 +174,8 @@ class ScreenReader(unittest.TestCase):
         helpers.start(self.addCleanup, "orca", ["orca", "-u", os.path.join(folder, "orca")],
                       env=env)
         wait_for(self.speech.lines, "Orca's first words")
-        # Orca 43 speaks its first words before it listens for events: a window that takes the
-        # focus between the two is never told of (seen twice on 2 busy cores).
+        # Orca 43's first words can come before it listens for events: a window that took the
+        # focus between the two was never told of (seen twice on 2 busy cores).
         wait_for(lambda: FOCUS_EVENTS <= listened_for(), "Orca listening for the focus",
                  what_was=lambda: sorted(listened_for()))
         self.speech.mark()
