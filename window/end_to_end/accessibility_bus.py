@@ -12,9 +12,9 @@ import time
 import unittest
 
 import pyatspi
-from gi.repository import Gio, GLib
+from gi.repository import GLib
 
-from accessible_program import DEADLINE, launch, run, wait_for
+from accessible_program import DEADLINE, accessibility_bus, launch, run, wait_for
 from drivers import X11Program
 from helpers import check_running
 
@@ -110,12 +110,7 @@ class Arguments(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.p = cls.enterClassContext(launch(X11Program))
-        session = Gio.bus_get_sync(Gio.BusType.SESSION)
-        address = session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress",
-                                    None, GLib.VariantType("(s)"), 0, -1, None).unpack()[0]
-        cls.bus = Gio.DBusConnection.new_for_address_sync(
-            address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT |
-            Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION, None, None)
+        cls.bus = accessibility_bus()
         cls.addClassCleanup(cls.bus.close_sync, None)
         cls.name = next(name for name in cls.call("org.freedesktop.DBus", "/org/freedesktop/DBus",
                                                   "org.freedesktop.DBus", "ListNames")[0]

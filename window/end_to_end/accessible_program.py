@@ -8,7 +8,7 @@ import subprocess
 import time
 
 import pyatspi
-from gi.repository import GLib
+from gi.repository import Gio, GLib
 
 from helpers import DEADLINE, Helper, check_running
 from layout import LAYOUT, SWATCH_CENTRE
@@ -89,6 +89,18 @@ def wait_for_doing(act, condition, what, every=2):
             done[0] = time.monotonic()
         return None
     return wait_for(acted_on, what)
+
+
+def accessibility_bus():
+    """A connection of the test's own to the accessibility bus, found as its clients find it, through
+    the session bus; the caller closes it."""
+    session = Gio.bus_get_sync(Gio.BusType.SESSION)
+    address = session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress",
+                                None, GLib.VariantType("(s)"), Gio.DBusCallFlags.NONE,
+                                int(DEADLINE * 1000), None).unpack()[0]
+    return Gio.DBusConnection.new_for_address_sync(
+        address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT |
+        Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION, None, None)
 
 
 def run(*args, text=True, timeout=DEADLINE, **kwargs):

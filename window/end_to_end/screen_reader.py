@@ -19,12 +19,13 @@ import unittest
 from gi.repository import Gio, GLib
 
 import helpers
-from accessible_program import ACCESSIBLE, ENGLISH, JAPANESE, Run, launch, run, wait_for
+from accessible_program import (ACCESSIBLE, ENGLISH, JAPANESE, Run, accessibility_bus, launch, run,
+                                wait_for)
 
 LANGUAGE = None
-# The output module that writes down what would be said.
 # What Orca listens for that the window's first focus is told by, as the registry names them.
 FOCUS_EVENTS = {"Window:Activate:", "Object:StateChanged:Focused"}
+# The output module that writes down what would be said.
 MODULE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "speech_text_module.py")
 
 # What Orca 43 and Orca 48 both say of a role, and the program's own texts, in each language.
@@ -61,22 +62,13 @@ def says(line, expected):
     return not pending
 
 
-def listened_for():
+def listened_for(bus):
     """The event types that clients of the accessibility bus have asked its registry for."""
-    def call(bus, name, path, interface, method, answer):
-        return bus.call_sync(name, path, interface, method, None, GLib.VariantType(answer),
-                             Gio.DBusCallFlags.NONE, 5000, None).unpack()[0]
-    address = call(Gio.bus_get_sync(Gio.BusType.SESSION), "org.a11y.Bus", "/org/a11y/bus",
-                   "org.a11y.Bus", "GetAddress", "(s)")
-    bus = Gio.DBusConnection.new_for_address_sync(
-        address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT |
-        Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION, None, None)
-    try:
-        events = call(bus, "org.a11y.atspi.Registry", "/org/a11y/atspi/registry",
-                      "org.a11y.atspi.Registry", "GetRegisteredEvents", "(a(ss))")
-        return {event for _, event in events}
-    finally:
-        bus.close_sync(None)
+    events = bus.call_sync("org.a11y.atspi.Registry", "/org/a11y/atspi/registry",
+                           "org.a11y.atspi.Registry", "GetRegisteredEvents", None,
+                           GLib.VariantType("(a(ss))"), Gio.DBusCallFlags.NONE, 5000,
+                           None).unpack()[0]
+    return {event for _, event in events}
 
 
 def tells(line, text):
@@ -176,8 +168,10 @@ class ScreenReader(unittest.TestCase):
         wait_for(self.speech.lines, "Orca's first words")
         # Orca 43's first words can come before it listens for events: a window that took the
         # focus between the two was never told of (seen twice on 2 busy cores).
-        wait_for(lambda: FOCUS_EVENTS <= listened_for(), "Orca listening for the focus",
-                 what_was=lambda: sorted(listened_for()))
+        bus = accessibility_bus()
+        self.addCleanup(bus.close_sync, None)
+        wait_for(lambda: FOCUS_EVENTS <= listened_for(bus), "Orca listening for the focus",
+                 what_was=lambda: sorted(listened_for(bus)))
         self.speech.mark()
         # The program as a user starts it, with the screen reader already speaking.
         self.program = self.enterContext(launch(Run, language=LANGUAGE, platform="xcb", variables={
